@@ -1,0 +1,67 @@
+// Asset lookup by file name over an ordered list of folders, the decoded-picture cache and the
+// list of assets that could not be loaded.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+// Decoded pixels of one picture file, RGBA with straight alpha, as the file holds them.
+class Picture {
+ public:
+  explicit Picture(SDL_Surface* surface) : surface_(surface) {}
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  Size size() const { return {float(surface_->w), float(surface_->h)}; }
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  SDL_Surface* surface() const { return surface_; }
+  // Bumped whenever the pixels change, so a renderer knows to upload again.
+  unsigned version() const { return version_; }
+  void touch() { ++version_; }
+
+ private:
+  SDL_Surface* surface_;
+  unsigned version_ = 0;
+};
+using PicturePtr = std::shared_ptr<Picture>;
+
+class Assets {
+ public:
+  void addFolder(const std::string& dir) { folders_.push_back(dir); }
+  // A folder searched before all others (the player's own art).
+  void prependFolder(const std::string& dir) { folders_.insert(folders_.begin(), dir); }
+  void setFolders(std::vector<std::string> dirs) { folders_ = std::move(dirs); }
+  const std::vector<std::string>& folders() const { return folders_; }
+
+  // Full path of the first folder's file of that name, or "" when no folder has it.
+  std::string find(const std::string& name) const;
+  // Decoded picture, cached by name; null (and one missing-asset entry) when it can't be read.
+  PicturePtr picture(const std::string& name);
+  // A picture made in memory (e.g. a render target's pixels) under a name of its own.
+  void addPicture(const std::string& name, PicturePtr p) { pictures_[name] = std::move(p); }
+
+  // Records a name that could not be loaded; logs it the first time only.
+  void reportMissing(const std::string& name, const char* what);
+  const std::vector<std::string>& missing() const { return missing_; }
+
+  std::string writableFolder() const { return writable_; }
+  void setWritableFolder(const std::string& dir) { writable_ = dir; }
+
+ private:
+  std::vector<std::string> folders_;
+  std::map<std::string, PicturePtr> pictures_;
+  std::vector<std::string> missing_;
+  std::string writable_;
+};
+
+}  // namespace eng

@@ -1,0 +1,235 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Engine>& instance() {
+  static std::unique_ptr<Engine> e;
+  return e;
+}
+
+// Every node of a tree in draw order, held so that none is freed while the frame runs.
+void collect(const Node::Ptr& node, std::vector<Node::Ptr>& out) {
+  out.push_back(node);
+  for (const auto& c : node->children()) collect(c, out);
+}
+
+void collectDrawOrder(const Node::Ptr& node, std::vector<Node::Ptr>& out) {
+  const auto& kids = node->children();
+  size_t i = 0;
+  for (; i < kids.size() && kids[i]->z() < 0; ++i) collectDrawOrder(kids[i], out);
+  out.push_back(node);
+  for (; i < kids.size(); ++i) collectDrawOrder(kids[i], out);
+}
+
+// Nodes front-most first: the reverse of draw order.
+std::vector<Node::Ptr> frontToBack(const std::shared_ptr<Scene>& scene) {
+  std::vector<Node::Ptr> nodes;
+  if (scene) collectDrawOrder(scene, nodes);
+  std::reverse(nodes.begin(), nodes.end());
+  return nodes;
+}
+
+template <class L>
+bool stillRegistered(const Node& node, const L* listener,
+                     const std::vector<std::shared_ptr<L>>& list) {
+  if (!node.isRunning()) return false;
+  return std::any_of(list.begin(), list.end(), [&](const auto& l) { return l.get() == listener; });
+}
+}  // namespace
+
+Engine& engine() {
+  auto& e = instance();
+  if (!e) e = std::make_unique<Engine>();
+  return *e;
+}
+
+void Engine::reset() {
+  auto& e = instance();
+  e.reset();  // the old engine's scenes go first, while engine() still answers
+  e = std::make_unique<Engine>();
+}
+
+Engine::Engine()
+    : audio_(std::make_unique<SilentAudio>()), renderer_(std::make_unique<NullRenderer>()) {
+  log_.setClock(&time_);
+#ifdef WEDDING_ASSET_DIR
+  assets_.addFolder(WEDDING_ASSET_DIR);
+#endif
+}
+
+Engine::~Engine() {
+  transition_.reset();
+  if (running_) running_->onExit(), running_->cleanup();
+  running_.reset();
+}
+
+SurfaceAttributes& Engine::surfaceAttributes() {
+  static SurfaceAttributes attrs;
+  return attrs;
+}
+
+void Engine::setWindowSize(Size pixels) {
+  window_ = pixels;
+  if (view_) view_->setFrameSize(pixels);
+}
+
+View& Engine::createView(const std::string& name) {
+  view_ = std::make_unique<View>(name);
+  view_->setFrameSize(window_);
+  return *view_;
+}
+
+View& Engine::view() {
+  if (!view_) createView("default");
+  return *view_;
+}
+
+SettingsStore& Engine::store() {
+  if (!store_) {
+    const std::string dir = assets_.writableFolder();
+    store_ = std::make_unique<SettingsStore>((dir.empty() ? "." : dir) + "/settings.json");
+  }
+  return *store_;
+}
+
+void Engine::setRenderer(std::unique_ptr<Renderer> r) {
+  renderer_ = r ? std::move(r) : std::make_unique<NullRenderer>();
+}
+
+float Transition::darkness() const {
+  if (duration <= 0) return 0;
+  const float half = duration / 2;
+  const float t = std::clamp(elapsed, 0.0f, duration);
+  return t < half ? t / half : (duration - t) / half;
+}
+
+void Engine::runScene(std::shared_ptr<Scene> scene) {
+  replaceScene(std::move(scene), 0);
+}
+
+void Engine::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds) {
+  if (!scene || scene == running_) return;
+  if (transition_) finishTransition();
+  std::shared_ptr<Scene> old = std::move(running_);
+  running_ = std::move(scene);
+  if (fadeSeconds > 0 && old) {
+    transition_ = Transition{old, 0, fadeSeconds};
+    dispatch_ = false;
+  } else if (old) {
+    old->onExit();
+    old->cleanup();
+  }
+  running_->onEnter();
+}
+
+void Engine::finishTransition() {
+  std::shared_ptr<Scene> old = std::move(transition_->outgoing);
+  transition_.reset();
+  old->onExit();
+  old->cleanup();
+  dispatch_ = true;
+}
+
+void Engine::step(float dt) {
+  drainPosted();
+  time_ += dt;
+  if (paused_ || ended_) return;
+
+  std::vector<Node::Ptr> nodes;
+  if (transition_) collect(transition_->outgoing, nodes);
+  if (running_) collect(running_, nodes);
+  for (auto& n : nodes)
+    if (n->isRunning()) n->stepTimers(dt);
+  for (auto& n : nodes)
+    if (n->isRunning()) n->stepActions(dt);
+
+  if (transition_) {
+    transition_->elapsed += dt;
+    if (transition_->elapsed + 1e-5f >= transition_->duration) finishTransition();
+  }
+}
+
+void Engine::end() {
+  ended_ = true;
+  if (transition_) finishTransition();
+  if (running_) running_->onExit(), running_->cleanup();
+}
+
+void Engine::drawFrame() {
+  Scene* shown = running_.get();
+  if (transition_ && transition_->showingOutgoing()) shown = transition_->outgoing.get();
+  if (shown) drawTree(*renderer_, *shown, Affine{});
+}
+
+void Engine::touch(TouchPhase phase, Vec2 viewPoint) {
+  const View& v = view();
+  touch_.previousView = phase == TouchPhase::Began ? viewPoint : touch_.view;
+  touch_.previousGl = v.viewToGl(touch_.previousView);
+  touch_.view = viewPoint;
+  touch_.gl = v.viewToGl(viewPoint);
+  if (!dispatch_) return;
+
+  const Touch t = touch_;
+  if (phase == TouchPhase::Began) {
+    claimed_.clear();
+    for (const auto& node : frontToBack(running_)) {
+      const auto listeners = node->touchListeners();  // a handler may change the list
+      for (const auto& l : listeners) {
+        if (!l->enabled || !l->began || !stillRegistered(*node, l.get(), node->touchListeners()))
+          continue;
+        if (l->began(t)) claimed_.emplace_back(node, l);
+      }
+    }
+    return;
+  }
+  const auto claimed = claimed_;
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) claimed_.clear();
+  for (const auto& [weakNode, weakListener] : claimed) {
+    auto node = weakNode.lock();
+    auto l = weakListener.lock();
+    if (!node || !l || !l->enabled || !stillRegistered(*node, l.get(), node->touchListeners()))
+      continue;
+    auto& handler = phase == TouchPhase::Moved   ? l->moved
+                    : phase == TouchPhase::Ended ? l->ended
+                                                 : l->cancelled;
+    if (handler) handler(t);
+  }
+}
+
+void Engine::keyReleased(int keyCode) {
+  if (!dispatch_) return;
+  for (const auto& node : frontToBack(running_)) {
+    const auto listeners = node->keyListeners();
+    for (const auto& l : listeners) {
+      if (!l->enabled || !l->released || !stillRegistered(*node, l.get(), node->keyListeners()))
+        continue;
+      l->released(keyCode);
+    }
+  }
+}
+
+void Engine::post(std::function<void()> fn) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+void Engine::drainPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postedMutex_);
+    work.swap(posted_);
+  }
+  for (auto& fn : work) fn();
+}
+
+void Application::setFrameInterval(float seconds) {
+  engine().setFrameInterval(seconds);
+}
+void Application::setFramesPerSecond(float fps) {
+  if (fps > 0) engine().setFrameInterval(1.0f / fps);
+}
+
+}  // namespace eng

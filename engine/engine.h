@@ -1,0 +1,142 @@
+// The engine: the running scene and its fade transitions, the frame step, input dispatch, and
+// the services every part of the game reaches through engine() (view, assets, audio, store,
+// log, random). Everything runs on one thread; only post() may be called from others.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+#include "engine/assets.h"
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/layer.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/store.h"
+#include "engine/view.h"
+
+namespace eng {
+
+enum class Projection { TwoD, ThreeD };
+
+// A fade from one scene to the next: the outgoing one darkens for half the time, then the
+// incoming one brightens from black.
+struct Transition {
+  std::shared_ptr<Scene> outgoing;
+  float elapsed = 0, duration = 0;
+  // 0 → 1 while the outgoing scene darkens, then 1 → 0 while the incoming one brightens.
+  float darkness() const;
+  bool showingOutgoing() const { return elapsed < duration / 2; }
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Replaces the process's engine with a fresh one (tests, a relaunch).
+  static void reset();
+
+  // --- services
+  // The platform's window size in pixels; a view created later takes it as its frame.
+  void setWindowSize(Size pixels);
+  Size windowSize() const { return window_; }
+  bool hasView() const { return view_ != nullptr; }
+  // Creates and installs a view over the window (replacing any earlier one).
+  View& createView(const std::string& name);
+  // The engine's view; a default one over the window if none was created.
+  View& view();
+  Assets& assets() { return assets_; }
+  Log& log() { return log_; }
+  Random& random() { return random_; }
+  Audio& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
+  // Opened on first use, in the writable folder.
+  SettingsStore& store();
+  Renderer& renderer() { return *renderer_; }
+  void setRenderer(std::unique_ptr<Renderer> r);
+  static SurfaceAttributes& surfaceAttributes();
+
+  // --- settings the application chooses at launch
+  void setShowStats(bool on) { showStats_ = on; }
+  bool showStats() const { return showStats_; }
+  void setProjection(Projection p) { projection_ = p; }
+  Projection projection() const { return projection_; }
+  void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+  float frameInterval() const { return frameInterval_; }
+  void setApplication(Application* app) { app_ = app; }
+  Application* application() const { return app_; }
+
+  // --- scenes
+  // Runs a scene now, without a transition (the first scene, or a cut).
+  void runScene(std::shared_ptr<Scene> scene);
+  // Replaces the running scene through a fade of the given seconds (0: a cut). Input dispatch
+  // is off for the length of the fade.
+  void replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds = 0);
+  Scene* runningScene() const { return running_.get(); }
+  const Transition* transition() const { return transition_ ? &*transition_ : nullptr; }
+
+  // --- the frame
+  // Drains posted work, then (unless paused) fires timers, then advances actions and fades.
+  void step(float dt);
+  double time() const { return time_; }
+  const double* clock() const { return &time_; }
+  void pause() { paused_ = true; }
+  void resume() { paused_ = false; }
+  bool paused() const { return paused_; }
+  // Ends the game: the running scene is cleaned up and the player exits with status 0.
+  void end();
+  bool ended() const { return ended_; }
+  // Draws the running scene (or the fade) with the engine's renderer.
+  void drawFrame();
+
+  // --- input
+  void setDispatchEnabled(bool on) { dispatch_ = on; }
+  bool dispatchEnabled() const { return dispatch_; }
+  // One phase of the single touch, at a point in window pixels.
+  void touch(TouchPhase phase, Vec2 viewPoint);
+  void keyReleased(int keyCode);
+
+  // Thread-safe: runs fn on the engine thread at the start of the next step.
+  void post(std::function<void()> fn);
+
+ private:
+  void finishTransition();
+  void drainPosted();
+
+  Size window_{768, 1024};
+  std::unique_ptr<View> view_;
+  Assets assets_;
+  Log log_;
+  Random random_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<SettingsStore> store_;
+  std::unique_ptr<Renderer> renderer_;
+  bool showStats_ = false;
+  Projection projection_ = Projection::ThreeD;
+  float frameInterval_ = 1.0f / 60.0f;
+  Application* app_ = nullptr;
+
+  std::shared_ptr<Scene> running_;
+  std::optional<Transition> transition_;
+  double time_ = 0;
+  bool paused_ = false, ended_ = false, dispatch_ = true;
+
+  Touch touch_;
+  std::vector<std::pair<std::weak_ptr<Node>, std::weak_ptr<TouchListener>>> claimed_;
+
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+Engine& engine();
+
+}  // namespace eng

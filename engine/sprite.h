@@ -1,0 +1,38 @@
+// A node that shows one picture, chosen by file name. A missing picture gives an empty
+// sprite (size 0) and one entry in the missing-asset list.
+#pragma once
+
+#include <string>
+
+#include "engine/assets.h"
+#include "engine/node.h"
+
+namespace eng {
+
+class Sprite : public Node {
+ public:
+  static std::shared_ptr<Sprite> create(const std::string& picture = "");
+  static std::shared_ptr<Sprite> create(PicturePtr picture, const std::string& name);
+
+  const char* kind() const override { return "Sprite"; }
+
+  // Shows another picture; the content size becomes that picture's size.
+  void setPicture(const std::string& name);
+  void setPicture(PicturePtr picture, const std::string& name);
+  const std::string& pictureName() const { return pictureName_; }
+  const PicturePtr& picture() const { return picture_; }
+
+  bool flipX() const { return flipX_; }
+  bool flipY() const { return flipY_; }
+  void setFlipX(bool f) { flipX_ = f; }
+  void setFlipY(bool f) { flipY_ = f; }
+
+  void draw(Renderer& r, const Affine& toWorld) override;
+
+ private:
+  std::string pictureName_;
+  PicturePtr picture_;
+  bool flipX_ = false, flipY_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+// The persistent key-value settings store: bools and floats by case-sensitive key, kept in
+// one JSON file in the writable folder. A flush replaces the file atomically, so a crash in
+// the middle leaves the previous content readable; a corrupt file is set aside, never lost.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+class SettingsStore {
+ public:
+  using Value = std::variant<bool, float>;
+
+  // Reads the file at path if it exists.
+  explicit SettingsStore(std::string path);
+
+  bool boolValue(const std::string& key, bool fallback = false) const;
+  float floatValue(const std::string& key, float fallback = 0.0f) const;
+  void setBool(const std::string& key, bool v) { values_[key] = v; }
+  void setFloat(const std::string& key, float v) { values_[key] = v; }
+  // Writes every value to disk; false (and one log line) when the file can't be written.
+  bool flush();
+
+  const std::map<std::string, Value>& values() const { return values_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  void load();
+  std::string path_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace eng

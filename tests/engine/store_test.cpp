@@ -1,0 +1,98 @@
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/harness/harness.h"
+
+namespace {
+
+using eng::SettingsStore;
+namespace fs = std::filesystem;
+
+struct Folder {
+  std::string path = testkit::makeTempFolder();
+  std::string file = path + "/settings.json";
+  ~Folder() { testkit::removeFolder(path); }
+};
+
+TEST(Store, ValuesSurviveANewInstanceOnlyAfterAFlush) {
+  testkit::Harness h;  // an engine for the log
+  Folder f;
+  {
+    SettingsStore s(f.file);
+    EXPECT_FALSE(s.boolValue("VideoLock_8"));
+    s.setBool("VideoLock_8", true);
+    s.setFloat("AdScaleRatio", 1.0f);
+    s.flush();
+    s.setBool("isAdLoaded", true);  // written, never flushed
+  }
+  SettingsStore again(f.file);
+  EXPECT_TRUE(again.boolValue("VideoLock_8"));
+  EXPECT_FLOAT_EQ(again.floatValue("AdScaleRatio"), 1.0f);
+  EXPECT_FALSE(again.boolValue("isAdLoaded"));
+  EXPECT_FALSE(again.boolValue("videolock_8"));  // keys are case-sensitive
+}
+
+TEST(Store, ACorruptFileGivesAnEmptyStoreAndIsKeptAside) {
+  testkit::Harness h;
+  Folder f;
+  for (const char* text : {"{\"VideoLock_8\": tru", "[1, 2]", "{\"VideoLock_8\": \"yes\"}"}) {
+    std::ofstream(f.file) << text;
+    SettingsStore s(f.file);
+    EXPECT_FALSE(s.boolValue("VideoLock_8")) << text;
+    EXPECT_FALSE(fs::exists(f.file)) << text;
+    s.setBool("isVideoClosed", true);
+    EXPECT_TRUE(s.flush());
+  }
+  EXPECT_TRUE(fs::exists(f.file + ".corrupt"));
+  EXPECT_TRUE(fs::exists(f.file + ".corrupt-2"));
+  EXPECT_TRUE(fs::exists(f.file + ".corrupt-3"));
+  std::ifstream kept(f.file + ".corrupt");
+  std::string first((std::istreambuf_iterator<char>(kept)), {});
+  EXPECT_EQ(first, "{\"VideoLock_8\": tru");
+  EXPECT_TRUE(h.log().entries().back().text.find("unreadable") != std::string::npos);
+}
+
+TEST(Store, AProcessKilledInTheMiddleOfFlushingLeavesAReadableFile) {
+  testkit::Harness h;
+  Folder f;
+  {
+    SettingsStore s(f.file);
+    s.setBool("VideoLock_8", true);
+    ASSERT_TRUE(s.flush());
+  }
+  for (int round = 0; round < 20; ++round) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore s(f.file);
+      for (int i = 0;; ++i) {
+        for (int k = 0; k < 200; ++k) s.setFloat("key" + std::to_string(k), float(i));
+        s.flush();
+      }
+    }
+    ::usleep(2000 + 1500 * round);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    SettingsStore after(f.file);
+    EXPECT_TRUE(after.boolValue("VideoLock_8")) << "round " << round;
+    EXPECT_FALSE(fs::exists(f.file + ".corrupt")) << "round " << round;
+  }
+}
+
+TEST(Store, AFolderThatCannotBeWrittenFailsTheFlushWithALogLine) {
+  testkit::Harness h;
+  SettingsStore s("/nonexistent-folder/settings.json");
+  s.setBool("a", true);
+  EXPECT_FALSE(s.flush());
+  EXPECT_TRUE(s.boolValue("a"));
+  EXPECT_NE(h.log().entries().back().text.find("could not write"), std::string::npos);
+}
+
+}  // namespace
