@@ -124,6 +124,7 @@ TEST(NodeLife, RemovingANodeStopsItsActionsTimersAndListeners) {
   auto listener = std::make_shared<TouchListener>();
   listener->began = [&](const Touch&) { return ++fired, true; };
   child->addTouchListener(listener);
+  auto keep = child->shared_from_this();  // the test looks at it after the tree lets go
   s.node->removeFromParent();
   s.h.wait(0.5f);
   s.h.tapView({10, 10});
