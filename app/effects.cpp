@@ -1,0 +1,46 @@
+#include "app/effects.h"
+
+#include <string>
+
+#include "engine/actions.h"
+#include "engine/engine.h"
+#include "engine/sprite.h"
+
+namespace {
+constexpr float kAppreciationCooldown = 3.0f;
+constexpr int kAppreciationSounds = 7;
+}  // namespace
+
+void PlaySound(const std::string& name) {
+  eng::engine().audio().playEffect(name);
+}
+
+void TapSound() {
+  PlaySound("TapSound.mp3");
+}
+void TapButtonSound() {
+  PlaySound("TapSound.mp3");
+}
+
+void AppriciationSound(eng::Node* node) {
+  if (!node || node->runningActions() > 0) return;
+  node->run(eng::act::delay(kAppreciationCooldown));
+  const int which = eng::engine().random().range(1, kAppreciationSounds);
+  PlaySound("Appreciation" + std::to_string(which) + ".mp3");
+}
+
+void ScaleInOutEffectOnce(eng::Node* node) {
+  if (!node) return;
+  using namespace eng::act;
+  node->run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f)));
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position) {
+  return createSprite(parent, name, position, 0);
+}
+
+eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position, int z) {
+  auto sprite = eng::Sprite::create(name);
+  sprite->setPosition(position);
+  return parent ? parent->addChild(std::move(sprite), z) : nullptr;
+}

@@ -1,0 +1,28 @@
+// The small effects every screen shares: the standard sounds, the pop of a tapped item and
+// sprites made and placed in one call. They keep no state; the appreciation sound's cool-down
+// lives in the running actions of the node it is given.
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+
+namespace eng {
+class Node;
+class Sprite;
+}  // namespace eng
+
+// "TapSound.mp3", for item taps and button taps alike.
+void TapSound();
+void TapButtonSound();
+// Any sound effect by file name, once.
+void PlaySound(const std::string& name);
+// One of "Appreciation1.mp3" … "Appreciation7.mp3", unless node runs an action; node then
+// runs a 3 s delay, so a second call within 3 s is silent. Callers pass the scene layer.
+void AppriciationSound(eng::Node* node);
+// Scales to 1.1 and back to 1.0 over 0.4 s, whatever the scale was before.
+void ScaleInOutEffectOnce(eng::Node* node);
+
+// A sprite of the picture, at position in parent's space, added to parent (which owns it).
+eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position);
+eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position, int z);

@@ -1,0 +1,155 @@
+#include "app/scene_base.h"
+
+#include "app/effects.h"
+#include "app/game_state.h"
+#include "app/navigation.h"
+#include "engine/actions.h"
+#include "engine/engine.h"
+
+namespace {
+constexpr float kWideMargin = 130;
+constexpr float kWideSqueeze = 0.8f;
+constexpr float kGuardSeconds = 2.0f;
+constexpr const char* kEnableTouchKey = "EnableTouch";
+constexpr const char* kRegisterKey = "setTouchRegister";
+
+}  // namespace
+
+bool SceneLayer::init() {
+  if (!eng::Layer::init()) return false;
+  if (setup_.wideLayout) applyWideLayout();
+  build();
+  registerInput();
+  return true;
+}
+
+void SceneLayer::applyWideLayout() {
+  if (!isIphone5) return;
+  wideMargin = kWideMargin;
+  const eng::Size window = eng::engine().windowSize();
+  if (window.width > window.height)
+    setScaleX(kWideSqueeze);
+  else
+    setScaleY(kWideSqueeze);
+}
+
+void SceneLayer::convert(const eng::Touch& touch) {
+  touchPoint = toNodeSpace(touch.gl);
+}
+
+void SceneLayer::logTouchEnd() {
+  if (!setup_.logTouchEnds) return;
+  eng::logf(eng::LogLevel::Debug, "touch", "%u: (%.2f, %.2f)", positionLogCount, touchPoint.x,
+            touchPoint.y);
+  ++positionLogCount;
+}
+
+void SceneLayer::registerListeners(bool withCancel) {
+  auto touch = std::make_shared<eng::TouchListener>();
+  touch->began = [this](const eng::Touch& t) {
+    convert(t);
+    return touchBegan(t);
+  };
+  touch->moved = [this](const eng::Touch& t) {
+    convert(t);
+    touchMoved(t);
+  };
+  touch->ended = [this](const eng::Touch& t) {
+    convert(t);
+    touchEnded(t);
+    logTouchEnd();
+  };
+  if (withCancel) touch->cancelled = touch->ended;
+  touchListener = addTouchListener(std::move(touch));
+
+  if (setup_.back == BackKey::None) return;
+  auto key = std::make_shared<eng::KeyListener>();
+  key->released = [this](int code) { keyReleased(code); };
+  keyListener = addKeyListener(std::move(key));
+}
+
+bool SceneLayer::guardBusy() const {
+  return guardNode && guardNode->runningActions() > 0;
+}
+
+void SceneLayer::holdGuard(float seconds) {
+  if (guardNode) guardNode->run(eng::act::delay(seconds));
+}
+
+void SceneLayer::keyReleased(int keyCode) {
+  if (keyCode != eng::kKeyBack) return;
+  const BackKey back = setup_.back;
+  if (back == BackKey::None || back == BackKey::Ignored) return;
+  if (back == BackKey::Own) return backPressed();
+  if ((back == BackKey::GuardedFade || back == BackKey::GuardedCut) && guardBusy()) return;
+
+  // Without a level map to go to, leaving would only strand the player with input off.
+  auto levelMap = makeLevelMapScene();
+  if (!levelMap) return;
+  auto& e = eng::engine();
+  switch (back) {
+    case BackKey::GuardedFade:
+    case BackKey::GuardedCut:
+      holdGuard(kGuardSeconds);
+      e.replaceScene(std::move(levelMap), back == BackKey::GuardedFade ? 0.5f : 0.0f);
+      return;
+    case BackKey::UnguardedFade:
+      e.replaceScene(std::move(levelMap), 0.5f);
+      return;
+    case BackKey::Leave:
+    case BackKey::LeaveDispatchOn:
+      e.audio().stopAllEffects();
+      if (back == BackKey::Leave) e.setDispatchEnabled(false);
+      eng::logf(eng::LogLevel::Debug, "scene", "Keyback Called");
+      e.replaceScene(std::move(levelMap), 1.0f);
+      return;
+    default:
+      return;
+  }
+}
+
+void ListenerGated::registerInput() {
+  // The screen stays deaf until its listeners exist, so early taps are not delivered at all.
+  if (const auto delay = setup().registerAfter)
+    schedule(kRegisterKey, *delay, [this] { setTouchRegister(); });
+  else
+    setTouchRegister();
+}
+
+void ListenerGated::setTouchRegister() {
+  if (touchListener) return;  // registered once; a second set would deliver every touch twice
+  registerListeners(/*withCancel=*/true);
+}
+
+void ListenerGated::DisableTouch() {
+  if (setup().gate == TouchGate::GlobalDispatch)
+    eng::engine().setDispatchEnabled(false);
+  else if (touchListener)
+    touchListener->enabled = false;
+}
+
+void ListenerGated::EnableTouch() {
+  if (setup().gate == TouchGate::GlobalDispatch)
+    eng::engine().setDispatchEnabled(true);
+  else if (touchListener)
+    touchListener->enabled = true;
+}
+
+void ListenerGated::HoldTouchOFF(float t) {
+  DisableTouch();
+  schedule(kEnableTouchKey, t, [this] { EnableTouch(); });
+}
+
+void DispatchGated::registerInput() {
+  registerListeners(/*withCancel=*/false);
+}
+
+void DispatchGated::Disable_touch() {
+  eng::engine().setDispatchEnabled(false);
+}
+void DispatchGated::Enable_touch() {
+  eng::engine().setDispatchEnabled(true);
+}
+void DispatchGated::Tap_Sound() {
+  PlaySound("Tap_Sound.mp3");
+}
