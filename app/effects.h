@@ -5,12 +5,7 @@
 
 #include <string>
 
-#include "engine/math.h"
-
-namespace eng {
-class Node;
-class Sprite;
-}  // namespace eng
+#include "engine/sprite.h"
 
 // "TapSound.mp3", for item taps and button taps alike.
 void TapSound();

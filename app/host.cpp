@@ -7,5 +7,9 @@ std::unique_ptr<Host>& hostSlot() {
 }
 }  // namespace
 
-Host* currentHost() { return hostSlot().get(); }
-void setCurrentHost(std::unique_ptr<Host> host) { hostSlot() = std::move(host); }
+Host* currentHost() {
+  return hostSlot().get();
+}
+void setCurrentHost(std::unique_ptr<Host> host) {
+  hostSlot() = std::move(host);
+}

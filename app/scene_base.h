@@ -52,7 +52,7 @@ struct SceneSetup {
   // Squeeze the layer by 0.8 along the window's long axis and keep a margin of 130.
   bool wideLayout = true;
   // Seconds from the build to setTouchRegister; none registers the listeners in the build.
-  std::optional<float> registerAfter;
+  std::optional<float> registerAfter{};
   BackKey back = BackKey::None;
   TouchGate gate = TouchGate::OwnListener;
   // Log every touch end with a running number (a developer aid for placing things).

@@ -1,0 +1,40 @@
+#include "app/bridge.h"
+
+#include "app/game_state.h"
+#include "app/host.h"
+#include "engine/engine.h"
+
+namespace {
+void callHost(const char* method) {
+  if (Host* host = currentHost()) host->callStatic(method, "()V");
+}
+
+void clearAndFlush(const char* key) {
+  auto& store = eng::engine().store();
+  store.setBool(key, false);
+  store.flush();
+}
+}  // namespace
+
+void BridgeClass::openURL() {
+  callHost("openURL");
+}
+void BridgeClass::openRateUs() {
+  callHost("RateUs");
+}
+void BridgeClass::RequestFullScreenAd() {
+  callHost("requestNewInterstitial");
+}
+void BridgeClass::ShowFullScreenAd() {
+  callHost("ShowFullScreenAd");
+}
+
+void BridgeClass::ShowRewardedVideo() {
+  clearAndFlush(keys::kVideoClosed);
+  clearAndFlush(keys::kVideoCompleted);
+  callHost("ShowRewardedVideo");
+}
+
+void BridgeClass::openShareDialog() {
+  callHost("openShare");
+}

@@ -1,0 +1,71 @@
+#include "app/effects.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/actions.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+int appreciations(testkit::Harness& h) {
+  int n = 0;
+  for (const auto& name : h.audio().effectNames())
+    if (name.starts_with("Appreciation") && name.ends_with(".mp3")) ++n;
+  return n;
+}
+
+TEST(Effects, AppreciationCoolsDownForThreeSecondsOnItsNode) {
+  testkit::Harness h;
+  auto layer = eng::Layer::create();
+  eng::engine().runScene(eng::Scene::create());
+  eng::engine().runningScene()->addChild(layer);
+  AppriciationSound(layer.get());
+  h.wait(1.0f);
+  AppriciationSound(layer.get());
+  EXPECT_EQ(appreciations(h), 1);
+  h.wait(2.1f);
+  AppriciationSound(layer.get());
+  EXPECT_EQ(appreciations(h), 2);
+  const std::string last = h.audio().effectNames().back();
+  const int which = last[12] - '0';
+  EXPECT_TRUE(which >= 1 && which <= 7) << last;
+}
+
+TEST(Effects, AppreciationIsSilentOnABusyNode) {
+  testkit::Harness h;
+  eng::engine().runScene(eng::Scene::create());
+  auto* layer = eng::engine().runningScene()->addChild(eng::Layer::create());
+  layer->run(eng::act::delay(2.0f));
+  AppriciationSound(layer);
+  EXPECT_EQ(appreciations(h), 0);
+  EXPECT_EQ(layer->runningActions(), 1) << "no cool-down started either";
+}
+
+TEST(Effects, ScaleInOutEndsAtOneWhateverTheScaleWas) {
+  testkit::Harness h;
+  eng::engine().runScene(eng::Scene::create());
+  auto* node = eng::engine().runningScene()->addChild(eng::Node::create());
+  node->setScale(0.5f);
+  ScaleInOutEffectOnce(node);
+  h.wait(0.2f);
+  EXPECT_NEAR(node->scale(), 1.1f, 1e-4);
+  h.wait(0.2f);
+  EXPECT_FLOAT_EQ(node->scale(), 1.0f);
+  EXPECT_EQ(node->runningActions(), 0);
+}
+
+TEST(Effects, TapSoundsPlayOnceAtNormalPitch) {
+  testkit::Harness h;
+  TapSound();
+  TapButtonSound();
+  PlaySound("cheer.mp3");
+  EXPECT_EQ(h.audio().effectNames(),
+            (std::vector<std::string>{"TapSound.mp3", "TapSound.mp3", "cheer.mp3"}));
+  for (const auto& e : h.audio().effects()) {
+    EXPECT_FALSE(e.loop);
+    EXPECT_EQ(e.pitch, 1.0f);
+    EXPECT_EQ(e.gain, 1.0f);
+  }
+}
+
+}  // namespace
