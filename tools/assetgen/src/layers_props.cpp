@@ -1,0 +1,337 @@
+// Props that are built from stacked pictures: the turmeric jar and its fillings, the invitation
+// card's parts, the wedding stage's parts, the mandap couple with what is put on them, and the
+// Ganpati idol with its tilak.
+#include <cmath>
+
+#include "layers.h"
+#include "people.h"
+#include "shapes.h"
+
+namespace assetgen {
+namespace {
+
+Rgb Cycle(int n, std::initializer_list<const char*> names) {
+  auto it = names.begin();
+  std::advance(it, static_cast<size_t>(std::max(n, 0)) % names.size());
+  return ColorByName(*it);
+}
+
+// The jar, in its own coordinates (origin at its centre, 304 x 312): the mouth is the ellipse
+// at y = 110; fillings lie inside it, between the back picture and the front picture.
+constexpr double kRimY = 110, kRimRx = 140, kRimRy = 36;
+
+void JarFront(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, -kRimRx, kRimY);
+  cairo_save(cr);
+  cairo_translate(cr, 0, kRimY);
+  cairo_scale(cr, kRimRx, kRimRy);
+  cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);  // the front lip (lower half in y-up space)
+  cairo_restore(cr);
+  cairo_curve_to(cr, kRimRx + 20, 0, 110, -120, 85, -150);
+  cairo_line_to(cr, -85, -150);
+  cairo_curve_to(cr, -110, -120, -kRimRx - 20, 0, -kRimRx, kRimY);
+  cairo_close_path(cr);
+  cv.FillOutlined(ColorByName("wood"), 4);
+  cv.Ellipse(0, kRimY, kRimRx, kRimRy);
+  cv.Stroke(ColorByName("brown"), 6);
+  for (double y : {-20.0, -70.0}) {
+    cairo_move_to(cr, -118, y);
+    cairo_curve_to(cr, -40, y - 18, 40, y - 18, 118, y);
+    cv.Stroke(ColorByName("gold"), 5);
+  }
+}
+
+void Filling(Canvas& cv, const Rgb& c, double heap) {
+  cairo_t* cr = cv.cr();
+  cv.Ellipse(0, kRimY - 6, kRimRx - 14, kRimRy - 8);
+  cv.Fill(c);
+  if (heap > 0) {
+    cairo_move_to(cr, -kRimRx + 20, kRimY - 6);
+    cairo_curve_to(cr, -60, kRimY + heap, 60, kRimY + heap, kRimRx - 20, kRimY - 6);
+    cairo_close_path(cr);
+    cv.Fill(c);
+  }
+  Rng rng("fill");
+  for (int i = 0; i < 25; ++i) {
+    cv.Ellipse(rng.Range(-100, 100), kRimY - 6 + rng.Range(-15, 15), 4, 3);
+    cv.Fill(c.Darker(.15), .7);
+  }
+}
+
+}  // namespace
+
+bool DrawJarLayer(Canvas& cv, const LayerRequest& r) {
+  const std::string& part = r.part;
+  if (part == "front") {
+    JarFront(cv);
+  } else if (part == "back") {
+    cv.Ellipse(0, kRimY, kRimRx, kRimRy);
+    cv.FillOutlined(ColorByName("brown").Darker(.35), 4);
+  } else if (part == "turmeric") {
+    Filling(cv, ColorByName("turmeric"), 0);
+  } else if (part == "milk") {
+    Filling(cv, ColorByName("ivory"), 60);
+  } else if (part == "mixed") {
+    Filling(cv, ColorByName("yellow"), 0);
+  } else if (part == "upper") {
+    cv.Ellipse(0, kRimY - 4, kRimRx - 8, kRimRy - 4);
+    cv.Fill(ColorByName("cream"), .9);
+  } else if (part == "mixture") {
+    // a swirl that turns by an eighth of a turn per frame, so the four frames stir
+    cv.Ellipse(0, kRimY - 6, kRimRx - 14, kRimRy - 8);
+    cv.Fill(ColorByName("orange"));
+    cairo_t* cr = cv.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 0, kRimY - 6);
+    cairo_scale(cr, 1, (kRimRy - 8) / (kRimRx - 14));
+    for (int arm = 0; arm < 3; ++arm) {
+      cairo_new_path(cr);
+      for (double t = 0; t < 1; t += .02) {
+        double a = r.n * M_PI / 4 + arm * 2 * M_PI / 3 + t * 4;
+        double rad = 10 + t * 100;
+        if (t == 0)
+          cairo_move_to(cr, std::cos(a) * rad, std::sin(a) * rad);
+        else
+          cairo_line_to(cr, std::cos(a) * rad, std::sin(a) * rad);
+      }
+      cv.Stroke(ColorByName("yellow"), 6);
+    }
+    cairo_restore(cr);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The invitation card lies around (392, 620): part 1 the paper, part 2 a pattern shown at low
+// opacity, part 3 the border, part 4 a floral band under the card; the fixed ornament frames the
+// names in the middle.
+bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
+  const double x0 = 142, y0 = 270, w = 500, h = 700;
+  int n = r.n;
+  auto card = [&](Canvas& c2, const PieceFn& use) {
+    c2.RoundRect(x0, y0, w, h, 30);
+    use();
+  };
+  if (r.part == "paper") {
+    Rgb c = Cycle(n, {"ivory", "cream", "blush", "#FFE8C7", "mint", "#E8E0FF", "peach", "#FFF0F5",
+                      "#E4F4FF", "#FFF9C4", "#F3E5D8"});
+    card(cv, [&] { cv.FillOutlined(c, 5); });
+  } else if (r.part == "pattern") {
+    Rgb c = Cycle(n, {"rose", "maroon", "teal", "gold", "purple", "orange", "green", "navy",
+                      "magenta", "red", "brown"});
+    InsideShape(cv, card, [&] {
+      for (double y = y0 + 30; y < y0 + h; y += 70)
+        for (double x = x0 + 30 + (static_cast<int>(y) / 70 % 2) * 35; x < x0 + w; x += 70) {
+          if (n % 3 == 0)
+            DrawShape(cv, "flower", c, {x - 18, y - 18, 36, 36}, n);
+          else if (n % 3 == 1) {
+            cv.Ellipse(x, y, 12, 18);
+            cv.Fill(c);
+          } else {
+            DrawShape(cv, "star", c, {x - 16, y - 16, 32, 32});
+          }
+        }
+    });
+  } else if (r.part == "border") {
+    Rgb c = Cycle(n, {"gold", "maroon", "gold", "red", "teal", "gold", "purple", "orange", "gold",
+                      "green", "rose"});
+    cv.RoundRect(x0 + 18, y0 + 18, w - 36, h - 36, 22);
+    cv.Stroke(c, 8 + n % 3 * 3);
+    for (double cx : {x0 + 40, x0 + w - 40})
+      for (double cy : {y0 + 40, y0 + h - 40})
+        DrawShape(cv, "flower", c, {cx - 28, cy - 28, 56, 56}, n);
+    if (n % 2) {
+      cairo_arc(cv.cr(), x0 + w / 2, y0 + h - 40, 120, M_PI * 1.1, M_PI * 1.9);
+      cv.Stroke(c, 6);
+    }
+  } else if (r.part == "band") {
+    Rgb c = Cycle(n, {"rose", "saffron", "red", "pink", "orange", "white", "magenta", "yellow",
+                      "lilac", "rose", "gold"});
+    for (int i = 0; i < 11; ++i)
+      DrawShape(cv, i % 2 ? "flower" : "leaf", i % 2 ? c : ColorByName("leaf"),
+                {110 + i * 50.0, 150, 48, 48}, n);
+  } else if (r.part == "ornament") {
+    Rgb gold = ColorByName("gold");
+    DrawShape(cv, "arch", gold, {380 - 80, 780, 160, 140});
+    for (double y : {700.0, 440.0}) {
+      cairo_move_to(cv.cr(), 230, y);
+      cairo_line_to(cv.cr(), 530, y);
+      cv.Stroke(gold, 4);
+      cv.Ellipse(380, y, 8, 8);
+      cv.Fill(gold);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The wedding stage: part 3 the backdrop (behind), part 1 the canopy at the top, part 2 the
+// platform with the couple's sofa; all centred on x = 384.
+bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
+  int n = r.n;
+  Rgb c = Cycle(n, {"cream", "rose", "maroon", "gold", "purple", "teal", "orange", "magenta",
+                    "navy", "red", "green"});
+  if (r.part == "backdrop") {
+    for (int i = 0; i < 7; ++i) {
+      cv.RoundRect(50 + i * 96, 440, 90, 650, 40);
+      cv.FillOutlined(i % 2 ? c : c.Lighter(.35), 3);
+    }
+    for (int i = 0; i < 7; ++i) {
+      cv.Ellipse(95 + i * 96, 1060, 40, 18);
+      cv.Fill(ColorByName("gold"), .9);
+    }
+  } else if (r.part == "canopy") {
+    cairo_arc_negative(cv.cr(), 384, 640, 300, M_PI * .95, M_PI * .05);
+    cv.Stroke(c, 26);
+    cairo_arc_negative(cv.cr(), 384, 640, 300, M_PI * .95, M_PI * .05);
+    cv.Stroke(ColorByName("gold"), 6);
+    for (int i = 0; i < 9; ++i) {  // hanging flower strings
+      double x = 104 + i * 70;
+      double top = 640 + std::sqrt(std::max(0.0, 300.0 * 300 - (x - 384) * (x - 384))) - 10;
+      for (int k = 0; k < 4; ++k)
+        DrawShape(cv, "flower", k % 2 ? ColorByName("white") : c.Lighter(.2),
+                  {x - 12, top - 30 - k * 34, 24, 24}, n);
+    }
+  } else if (r.part == "platform") {
+    cv.RoundRect(60, 40, 648, 110, 30);
+    cv.FillOutlined(c.Darker(.1), 4);
+    cv.RoundRect(184, 130, 400, 230, 80);  // sofa back
+    cv.FillOutlined(c.Lighter(.2), 4);
+    cv.RoundRect(150, 120, 468, 90, 40);  // seat
+    cv.FillOutlined(c, 4);
+    for (int i = 0; i < 3; ++i)
+      DrawShape(cv, "flowers", ColorByName("rose"), {180 + i * 150.0, 220, 110, 110});
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The mandap couple: the groom seated on the right with his head at (557, 840), the bride on
+// the left with hers at (203, 815); tilaks, garlands, sindoor, mangalsutra and the bandhan sit
+// on those points.
+bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
+  const std::string& part = r.part;
+  if (part == "groom" || part == "bride") {
+    bool groom = part == "groom";
+    double cx = groom ? 557 : 203, head = groom ? 840 : 815, rad = groom ? 56 : 52;
+    Rgb outfit = ColorByName(groom ? "cream" : "red");
+    cv.RoundRect(cx - 95, head - 430, 190, 380, 60);
+    cv.FillOutlined(outfit, 4);
+    for (int s = -1; s <= 1; s += 2) {
+      cv.Capsule({cx + s * 80, head - 90}, {cx + s * 60, head - 300}, 26);
+      cv.FillOutlined(groom ? outfit.Darker(.08) : ColorByName("skin"), 3);
+    }
+    cv.RoundRect(cx - 22, head - 80, 44, 40, 12);
+    cv.Fill(ColorByName("skin"));
+    // heads drawn in pixel space are flipped; draw with design shapes instead
+    if (!groom) {
+      cv.Ellipse(cx, head + 6, rad * 1.15, rad * 1.15);
+      cv.FillOutlined(ColorByName("hair"), 3);
+    }
+    cv.Ellipse(cx, head, rad * .88, rad);
+    cv.FillOutlined(ColorByName(groom ? "skin2" : "skin"), 3);
+    if (groom) {
+      cv.Ellipse(cx, head + rad * .85, rad * 1.05, rad * .45);
+      cv.FillOutlined(ColorByName("saffron"), 3);
+    } else {
+      cv.Ellipse(cx, head + 50, rad * .9, 14);
+      cv.Fill(ColorByName("hair"));
+    }
+    for (int s = -1; s <= 1; s += 2) {
+      cv.Ellipse(cx + s * rad * .33, head + 4, 5, 6);
+      cv.Fill(ColorByName("black"));
+    }
+    cairo_arc(cv.cr(), cx, head - rad * .35, rad * .25, M_PI * 1.2, M_PI * 1.8);
+    cv.Stroke(ColorByName("maroon"), 3);
+  } else if (part == "tilak") {
+    cv.RoundRect(-5, -14, 10, 28, 5);
+    cv.Fill(ColorByName("red"));
+  } else if (part == "garland") {
+    for (int i = 0; i <= 16; ++i) {
+      double a = M_PI * (1.05 + .9 * i / 16);
+      cv.Ellipse(std::cos(a) * 62, 140 + std::sin(a) * 150, 10, 10);
+      cv.FillOutlined(ColorByName(i % 2 ? "saffron" : "rose"), 2);
+    }
+  } else if (part == "sindoor") {
+    cv.RoundRect(-4, -16, 8, 32, 4);
+    cv.Fill(ColorByName("red"));
+  } else if (part == "mangalsutra") {
+    cairo_arc_negative(cv.cr(), 0, 40, 40, M_PI * 1.05, M_PI * 1.95);
+    cv.Stroke(ColorByName("black"), 4);
+    cv.Ellipse(0, -6, 9, 12);
+    cv.FillOutlined(ColorByName("gold"), 2);
+  } else if (part == "bandhan") {
+    cairo_move_to(cv.cr(), -150, 5);
+    cairo_curve_to(cv.cr(), -60, -20, 60, 25, 150, 0);
+    cv.Stroke(ColorByName("saffron"), 16);
+    cv.Ellipse(0, 3, 14, 14);
+    cv.FillOutlined(ColorByName("red"), 2);
+  } else if (part == "kund-back") {
+    cv.Ellipse(0, 40, 150, 45);
+    cv.FillOutlined(ColorByName("brown").Darker(.3), 4);
+  } else if (part == "kund-front") {
+    cairo_t* cr = cv.cr();
+    cairo_move_to(cr, -150, 40);
+    cairo_save(cr);
+    cairo_scale(cr, 150, 45);
+    cairo_translate(cr, 0, 40 / 45.0);
+    cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
+    cairo_restore(cr);
+    cairo_line_to(cr, 130, -90);
+    cairo_line_to(cr, -130, -90);
+    cairo_close_path(cr);
+    cv.FillOutlined(ColorByName("red").Darker(.2), 4);
+    for (double y : {-10.0, -50.0}) {
+      cairo_move_to(cr, -138, y);
+      cairo_line_to(cr, 138, y);
+      cv.Stroke(ColorByName("cream"), 3, .7);
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The Ganpati idol at (378, 544) with its forehead at (372, 673), where the tilak goes.
+bool DrawGanpatiLayer(Canvas& cv, const LayerRequest& r) {
+  Rgb body = ColorByName("saffron");
+  if (r.part == "idol") {
+    cv.RoundRect(270, 360, 216, 60, 20);
+    cv.FillOutlined(ColorByName("red"), 4);  // seat
+    cv.Ellipse(378, 480, 100, 90);
+    cv.FillOutlined(body, 4);  // belly
+    for (int s = -1; s <= 1; s += 2) {
+      cv.Ellipse(378 + s * 95, 650, 55, 70);
+      cv.FillOutlined(body.Lighter(.2), 4);  // ears
+    }
+    cv.Ellipse(375, 640, 72, 74);
+    cv.FillOutlined(body, 4);
+    cairo_move_to(cv.cr(), 370, 600);
+    cairo_curve_to(cv.cr(), 360, 540, 420, 520, 430, 560);
+    cv.Stroke(body.Darker(.3), 26);
+    cairo_move_to(cv.cr(), 370, 600);
+    cairo_curve_to(cv.cr(), 360, 540, 420, 520, 430, 560);
+    cv.Stroke(body, 18);
+    for (int s = -1; s <= 1; s += 2) {
+      cv.Ellipse(375 + s * 28, 640, 6, 7);
+      cv.Fill(ColorByName("black"));
+    }
+    cv.Polygon({{330, 700}, {420, 700}, {375, 735}});
+    cv.FillOutlined(ColorByName("gold"), 3);  // crown
+  } else if (r.part == "tilak") {
+    cairo_move_to(cv.cr(), -12, 12);
+    cairo_curve_to(cv.cr(), -12, -14, 12, -14, 12, 12);
+    cv.Stroke(ColorByName("red"), 5);
+    cv.Ellipse(0, -2, 4, 6);
+    cv.Fill(ColorByName("red"));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,373 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "painters.h"
+#include "people.h"
+#include "shapes.h"
+
+namespace assetgen {
+namespace {
+
+struct Palette {
+  std::string_view name;
+  const char* top;
+  const char* bottom;
+  const char* accent;
+};
+
+// One palette per scene group, so each stage reads as its own place but the game as one.
+constexpr std::array<Palette, 16> kPalettes{{
+    {"menu", "#FDE3EC", "#F59AB5", "gold"},
+    {"call", "#D8EEFA", "#7CC6F2", "navy"},
+    {"dating", "#2C3E7A", "#8E5CC2", "gold"},
+    {"card", "#FFF3D6", "#F7C6D0", "maroon"},
+    {"stage", "#FCE9D8", "#E8587A", "gold"},
+    {"makeup", "#FBE7F0", "#E6B7D9", "rose"},
+    {"dress", "#F6E6FF", "#C9A7E8", "purple"},
+    {"groom", "#E4F1EC", "#9ED9B5", "teal"},
+    {"photo", "#FFF6E0", "#F7D44C", "orange"},
+    {"mehndi", "#EEF6E4", "#A8CF8E", "leaf"},
+    {"hair", "#FFEFE2", "#FFC9A3", "magenta"},
+    {"haldi", "#FFF5CC", "#F2B01E", "orange"},
+    {"ganpati", "#FFE9C7", "#F28C28", "maroon"},
+    {"mandap", "#FFE1D1", "#D63A3A", "gold"},
+    {"night", "#1E2A5A", "#5A3F8A", "gold"},
+    {"plain", "#FFFFFF", "#EEEEEE", "grey"},
+}};
+
+const Palette& PaletteByName(const std::string& name) {
+  for (const auto& p : kPalettes)
+    if (p.name == name) return p;
+  return kPalettes.back();
+}
+
+void Gradient(Canvas& cv, const Rgb& top, const Rgb& bottom) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, cv.height());
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+  cairo_rectangle(cv.cr(), 0, 0, cv.width(), cv.height());
+  cairo_set_source(cv.cr(), g);
+  cairo_fill(cv.cr());
+  cairo_pattern_destroy(g);
+}
+
+void Motif(Canvas& cv, const std::string& motif, const Rgb& accent, Rng& rng) {
+  double w = cv.width(), h = cv.height();
+  if (motif == "arches") {
+    for (int i = 0; i < 3; ++i) {
+      double cx = w * (i + .5) / 3;
+      cairo_arc_negative(cv.cr(), cx, h * .45, w * .15, M_PI, 0);
+      cairo_line_to(cv.cr(), cx + w * .15, h * .8);
+      cairo_move_to(cv.cr(), cx - w * .15, h * .45);
+      cairo_line_to(cv.cr(), cx - w * .15, h * .8);
+      cv.Stroke(accent, 10, .35);
+    }
+  } else if (motif == "mandala") {
+    for (int r = 1; r <= 5; ++r) {
+      cv.Ellipse(w / 2, h * .45, w * .09 * r, w * .09 * r);
+      cv.Stroke(accent, 4, .18);
+    }
+    for (int i = 0; i < 16; ++i) {
+      double a = 2 * M_PI * i / 16;
+      cv.Ellipse(w / 2 + std::cos(a) * w * .36, h * .45 + std::sin(a) * w * .36, 14, 14);
+      cv.Fill(accent, .2);
+    }
+  } else if (motif == "stars") {
+    for (int i = 0; i < 60; ++i) {
+      cv.Ellipse(rng.Range(0, w), rng.Range(0, h * .6), 2.5, 2.5);
+      cv.Fill(ColorByName("white"), rng.Range(.3, .9));
+    }
+  } else if (motif == "dots") {
+    for (double y = 40; y < h; y += 80)
+      for (double x = 40 + (static_cast<int>(y) / 80 % 2) * 40; x < w; x += 80) {
+        cv.Ellipse(x, y, 6, 6);
+        cv.Fill(accent, .15);
+      }
+  } else if (motif == "stripes") {
+    for (double x = 0; x < w; x += 96) {
+      cairo_rectangle(cv.cr(), x, 0, 48, h);
+      cv.Fill(ColorByName("white"), .12);
+    }
+  } else if (motif == "lights") {
+    for (int i = 0; i <= 16; ++i) {
+      double x = w * i / 16, y = h * .08 + std::sin(i * .8) * 10;
+      cv.Ellipse(x, y, 9, 9);
+      cv.Fill(ColorByName(i % 2 ? "gold" : "pink"), .9);
+    }
+  }
+}
+
+// Small vector glyphs for buttons, drawn in a unit box centred on (cx, cy) with half-size s.
+void Glyph(Canvas& cv, const std::string& icon, double cx, double cy, double s, const Rgb& ink) {
+  cairo_t* cr = cv.cr();
+  auto line = [&](double x0, double y0, double x1, double y1) {
+    cairo_move_to(cr, cx + x0 * s, cy + y0 * s);
+    cairo_line_to(cr, cx + x1 * s, cy + y1 * s);
+  };
+  double lw = s * .22;
+  if (icon == "play" || icon == "video") {
+    cv.Polygon({{cx - s * .35, cy - s * .5}, {cx + s * .55, cy}, {cx - s * .35, cy + s * .5}});
+    cv.Fill(ink);
+    if (icon == "video") {
+      cv.RoundRect(cx - s * .8, cy - s * .7, s * 1.6, s * 1.4, s * .25);
+      cv.Stroke(ink, lw * .6);
+    }
+  } else if (icon == "sound-on" || icon == "sound-off") {
+    cv.Polygon({{cx - s * .7, cy - s * .25},
+                {cx - s * .35, cy - s * .25},
+                {cx + s * .05, cy - s * .6},
+                {cx + s * .05, cy + s * .6},
+                {cx - s * .35, cy + s * .25},
+                {cx - s * .7, cy + s * .25}});
+    cv.Fill(ink);
+    if (icon == "sound-on") {
+      cairo_arc(cr, cx + s * .1, cy, s * .4, -.8, .8);
+      cv.Stroke(ink, lw * .7);
+      cairo_arc(cr, cx + s * .1, cy, s * .7, -.8, .8);
+      cv.Stroke(ink, lw * .7);
+    } else {
+      line(.3, -.35, .8, .35);
+      line(.3, .35, .8, -.35);
+      cv.Stroke(ink, lw * .7);
+    }
+  } else if (icon == "share") {
+    const double p[3][2] = {{.5, -.55}, {-.5, 0}, {.5, .55}};
+    line(p[0][0], p[0][1], p[1][0], p[1][1]);
+    line(p[1][0], p[1][1], p[2][0], p[2][1]);
+    cv.Stroke(ink, lw * .6);
+    for (auto& q : p) {
+      cv.Ellipse(cx + q[0] * s, cy + q[1] * s, s * .22, s * .22);
+      cv.Fill(ink);
+    }
+  } else if (icon == "rate") {
+    DrawShape(cv, "star", ink, {cx - s, cy - s, 2 * s, 2 * s});
+  } else if (icon == "more") {
+    for (int i = 0; i < 4; ++i) {
+      cv.RoundRect(cx + (i % 2 ? .08 : -.68) * s, cy + (i / 2 ? .08 : -.68) * s, s * .6, s * .6,
+                   s * .15);
+      cv.Fill(ink);
+    }
+  } else if (icon == "gear") {
+    for (int i = 0; i < 8; ++i) {
+      double a = M_PI * i / 4;
+      line(std::cos(a) * .35, std::sin(a) * .35, std::cos(a) * .75, std::sin(a) * .75);
+    }
+    cv.Stroke(ink, lw * 1.2);
+    cv.Ellipse(cx, cy, s * .5, s * .5);
+    cv.Stroke(ink, lw);
+  } else if (icon == "replay") {
+    cairo_arc(cr, cx, cy, s * .55, -M_PI * .3, M_PI * 1.4);
+    cv.Stroke(ink, lw);
+    cv.Polygon(
+        {{cx + s * .25, cy - s * .8}, {cx + s * .75, cy - s * .45}, {cx + s * .2, cy - s * .2}});
+    cv.Fill(ink);
+  } else if (icon == "menu") {
+    for (int i = 0; i < 3; ++i) line(-.6, -.45 + .45 * i, .6, -.45 + .45 * i);
+    cv.Stroke(ink, lw);
+  } else if (icon == "next") {
+    line(-.3, -.6, .35, 0);
+    line(.35, 0, -.3, .6);
+    cv.Stroke(ink, lw * 1.2);
+  } else if (icon == "home") {
+    cv.Polygon({{cx, cy - s * .75},
+                {cx + s * .75, cy},
+                {cx + s * .5, cy},
+                {cx + s * .5, cy + s * .65},
+                {cx - s * .5, cy + s * .65},
+                {cx - s * .5, cy},
+                {cx - s * .75, cy}});
+    cv.Fill(ink);
+  } else if (icon == "close" || icon == "no") {
+    line(-.5, -.5, .5, .5);
+    line(-.5, .5, .5, -.5);
+    cv.Stroke(ink, lw * 1.2);
+  } else if (icon == "yes") {
+    line(-.55, 0, -.15, .45);
+    line(-.15, .45, .6, -.45);
+    cv.Stroke(ink, lw * 1.2);
+  }
+}
+
+// "color" may be a comma-separated list; numbered pictures pick from it by their `variant`.
+Rgb PickColor(const Params& p, const std::string& def) {
+  std::string list = p.Str("color", def);
+  std::vector<std::string> names;
+  for (size_t start = 0;;) {
+    size_t comma = list.find(',', start);
+    names.push_back(list.substr(start, comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return ColorByName(names[static_cast<size_t>(std::max(0, p.Int("variant"))) % names.size()]);
+}
+
+}  // namespace
+
+void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
+  const Palette& pal = PaletteByName(p.Str("palette", "plain"));
+  Rgb accent = ColorByName(pal.accent);
+  Gradient(cv, ColorByName(pal.top), ColorByName(pal.bottom));
+  Rng rng(e.name);
+  Motif(cv, p.Str("motif"), accent, rng);
+  if (p.Has("floor")) {  // a floor band: where the scene's props stand
+    double fy = cv.height() * (1 - p.Num("floor"));
+    cairo_rectangle(cv.cr(), 0, fy, cv.width(), cv.height() - fy);
+    cv.Fill(ColorByName(pal.bottom).Darker(.15), .55);
+    cairo_move_to(cv.cr(), 0, fy);
+    cairo_line_to(cv.cr(), cv.width(), fy);
+    cv.Stroke(accent, 4, .5);
+  }
+  if (p.Has("shape")) {
+    double s = p.Num("shape-size", .4) * cv.width();
+    DrawShape(cv, p.Str("shape"), p.Color("color", pal.accent),
+              {cv.width() / 2 - s / 2, cv.height() * p.Num("shape-y", .4) - s / 2, s, s});
+  }
+  if (p.Has("title"))
+    cv.Label(p.Str("title"), cv.width() / 2, cv.height() * p.Num("title-y", .12),
+             p.Num("title-size", 56), accent.Darker(.3), true);
+}
+
+void PaintButton(const Entry&, const Params& p, Canvas& cv) {
+  double w = cv.width(), h = cv.height();
+  Rgb c = p.Color("color", "rose");
+  bool round = p.Str("form", "round") == "round";
+  double pad = 4;
+  if (round)
+    cv.Ellipse(w / 2, h / 2 + 2, w / 2 - pad, h / 2 - pad);
+  else
+    cv.RoundRect(pad, pad + 2, w - 2 * pad, h - 2 * pad, std::min(w, h) * .3);
+  cv.Fill(c.Darker(.35), .5);  // soft drop shadow
+  if (round)
+    cv.Ellipse(w / 2, h / 2, w / 2 - pad, h / 2 - pad);
+  else
+    cv.RoundRect(pad, pad, w - 2 * pad, h - 2 * pad - 2, std::min(w, h) * .3);
+  cv.FillOutlined(c, 3);
+  std::string label = p.Str("label");
+  double gs = std::min(w, h) * (label.empty() || !round ? .28 : .22);
+  double gy = label.empty() ? h / 2 : (round ? h * .42 : h / 2);
+  double gx = round || label.empty() ? w / 2 : w * .2;
+  if (p.Has("icon")) Glyph(cv, p.Str("icon"), gx, gy, gs, ColorByName("white"));
+  if (!label.empty()) {
+    double lx = round ? w / 2 : (p.Has("icon") ? w * .6 : w / 2);
+    double ly = round ? h * .76 : h / 2;
+    cv.Label(label, lx, ly, std::min(w, h) * (round ? .16 : .34), ColorByName("white"));
+  }
+}
+
+void PaintItem(const Entry&, const Params& p, Canvas& cv) {
+  double w = cv.width(), h = cv.height();
+  Rgb bg = p.Color("bg", "cream");
+  cv.RoundRect(3, 3, w - 6, h - 6, std::min(w, h) * .18);
+  cv.FillOutlined(bg, 3);
+  std::string label = p.Str("label");
+  double lh = label.empty() ? 0 : std::min(h * .22, 30.0);
+  Box b{w * .12, h * .08, w * .76, h * .84 - lh};
+  if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
+    DrawShape(cv, "dot", PickColor(p, "rose"), b);
+  if (!label.empty()) cv.Label(label, w / 2, h - lh * .75, lh * .8, ColorByName("charcoal"), true);
+}
+
+void PaintObject(const Entry&, const Params& p, Canvas& cv) {
+  double w = cv.width(), h = cv.height();
+  std::string label = p.Str("label");
+  Box b{2, 2, w - 4, h - 4};
+  if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
+    DrawShape(cv, "dot", PickColor(p, "rose"), b);
+  if (!label.empty())
+    cv.Label(label, w / 2, h * p.Num("label-y", .82), std::clamp(std::min(w, h) * .16, 10.0, 26.0),
+             ColorByName("charcoal"), true);
+}
+
+void PaintPanel(const Entry&, const Params& p, Canvas& cv) {
+  double w = cv.width(), h = cv.height();
+  Rgb c = p.Color("color", "rose");
+  cv.RoundRect(4, 4, w - 8, h - 8, std::min(w, h) * .12);
+  cv.FillOutlined(c, 4, p.Num("alpha", .92));
+  cv.RoundRect(14, 14, w - 28, h - 28, std::min(w, h) * .09);
+  cv.Stroke(ColorByName("gold"), 3, .8);
+  if (p.Has("label")) cv.Label(p.Str("label"), w / 2, h * .16, h * .1, ColorByName("white"));
+}
+
+void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
+  double w = cv.width(), h = cv.height();
+  Rgb c = p.Color("color", "rose");
+  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * .08);
+  cv.FillOutlined(ColorByName("ivory"), 4);
+  cv.RoundRect(18, 18, w - 36, h - 36, std::min(w, h) * .06);
+  cv.FillOutlined(c.Lighter(.55), 3);
+  if (p.Has("shape")) {
+    double s = std::min(w * .6, h * .45);
+    DrawShape(cv, p.Str("shape"), c, {w / 2 - s / 2, h * p.Num("shape-y", .46) - s / 2, s, s});
+  }
+  if (p.Has("number")) cv.Label(p.Str("number"), w / 2, h * .14, h * .1, c.Darker(.3), true);
+  if (p.Has("label"))
+    cv.Label(p.Str("label"), w / 2, h * p.Num("label-y", .8), h * .075, c.Darker(.45));
+  if (p.Has("sub")) cv.Label(p.Str("sub"), w / 2, h * .9, h * .045, c.Darker(.3));
+}
+
+void PaintBrush(const Entry&, const Params& p, Canvas& cv) {
+  // White with a soft round alpha: the alpha alone decides how much a stamp erases.
+  double w = cv.width(), h = cv.height(), hard = p.Num("hardness", .5);
+  cairo_pattern_t* g =
+      cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(g, hard, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+  cairo_rectangle(cv.cr(), 0, 0, w, h);
+  cairo_set_source(cv.cr(), g);
+  cairo_fill(cv.cr());
+  cairo_pattern_destroy(g);
+}
+
+void PaintBlank(const Entry&, const Params& p, Canvas& cv) {
+  if (!p.Has("outline")) return;
+  double w = cv.width(), h = cv.height();
+  double dash[] = {8, 6};
+  cairo_set_dash(cv.cr(), dash, 2, 0);
+  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * .2);
+  cv.Stroke(p.Color("outline", "grey"), 3, .8);
+  cairo_set_dash(cv.cr(), nullptr, 0, 0);
+}
+
+void PaintFrame(const Entry&, const Params& p, Canvas& cv) {
+  // Flames whose tongues rise and fall with the frame number, so the loop visibly flickers.
+  double w = cv.width(), h = cv.height();
+  int n = p.Int("frame", 1), count = std::max(1, p.Int("count", 1));
+  double t = 2 * M_PI * (n - 1) / count;
+  const char* cols[] = {"red", "orange", "yellow"};
+  for (int layer = 0; layer < 3; ++layer) {
+    double scale = 1 - layer * .28;
+    for (int k = -2; k <= 2; ++k) {
+      double amp = .75 + .25 * std::sin(t * (k % 2 ? 2 : 1) + k * 1.7 + layer);
+      double fw = w * .2 * scale, fh = h * .8 * scale * amp * (1 - std::abs(k) * .15);
+      double x = w / 2 + k * w * .14 * scale + std::sin(t + k) * 4;
+      DrawShape(cv, "fire", ColorByName(cols[layer]), {x - fw / 2, h - fh - 4, fw, fh});
+    }
+  }
+}
+
+void PaintFigure(const Entry&, const Params& p, Canvas& cv) {
+  double w = cv.width(), h = cv.height();
+  std::string who = p.Str("who", "couple");
+  if (who == "couple") {
+    DrawPerson(cv, Person::kGroom, w * .3, h * .98, h * .95, p.Color("groom", "cream"));
+    DrawPerson(cv, Person::kBride, w * .7, h * .98, h * .9, p.Color("bride", "rose"));
+  } else if (who == "eyes-closed") {
+    // closed lids that blink over a face: two soft skin arcs with lashes
+    for (int s = -1; s <= 1; s += 2) {
+      double x = w / 2 + s * w * .25;
+      cv.Ellipse(x, h / 2, w * .18, h * .32);
+      cv.FillOutlined(ColorByName("skin"), 2);
+      cairo_arc_negative(cv.cr(), x, h * .42, w * .16, M_PI * .9, M_PI * .1);
+      cv.Stroke(ColorByName("hair"), std::max(3.0, h * .08));
+    }
+  } else {
+    DrawPerson(cv, who == "groom" ? Person::kGroom : Person::kBride, w / 2, h * .98, h * .95,
+               p.Color("color", who == "groom" ? "cream" : "rose"));
+  }
+}
+
+}  // namespace assetgen
