@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace eng {
 
@@ -30,6 +32,17 @@ std::vector<Node::Ptr> frontToBack(const std::shared_ptr<Scene>& scene) {
   if (scene) collectDrawOrder(scene, nodes);
   std::reverse(nodes.begin(), nodes.end());
   return nodes;
+}
+
+// The fade's black veil over the whole design area.
+void drawDarkness(Renderer& r, Size design, float darkness) {
+  const auto a = static_cast<uint8_t>(std::lround(std::clamp(darkness, 0.0f, 1.0f) * 255));
+  if (a == 0) return;
+  const Color4 black{0, 0, 0, a};
+  const Vertex bl{{0, 0}, {}, black}, br{{design.width, 0}, {}, black},
+      tr{{design.width, design.height}, {}, black}, tl{{0, design.height}, {}, black};
+  const std::array<Vertex, 6> quad{bl, br, tr, bl, tr, tl};
+  r.drawTriangles({}, quad, kBlendNormal);
 }
 
 template <class L>
@@ -161,7 +174,10 @@ void Engine::end() {
 void Engine::drawFrame() {
   Scene* shown = running_.get();
   if (transition_ && transition_->showingOutgoing()) shown = transition_->outgoing.get();
+  renderer_->beginFrame();
   if (shown) drawTree(*renderer_, *shown, Affine{});
+  if (transition_) drawDarkness(*renderer_, view().designSize(), transition_->darkness());
+  renderer_->endFrame();
 }
 
 void Engine::touch(TouchPhase phase, Vec2 viewPoint) {

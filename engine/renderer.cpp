@@ -1,8 +1,79 @@
 #include "engine/renderer.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/node.h"
 
 namespace eng {
+
+namespace {
+std::atomic<uint64_t> nextRendererId{1};
+
+class NullCanvas final : public Canvas {
+ public:
+  NullCanvas(int w, int h, uint64_t owner) : w_(w), h_(h), owner_(owner) {}
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  uint64_t rendererId() const override { return owner_; }
+
+ private:
+  int w_, h_;
+  uint64_t owner_;
+};
+}  // namespace
+
+std::optional<BlendFactor> blendFactorFromGl(int value) {
+  switch (value) {
+    case 0:
+    case 1:
+    case 0x300:
+    case 0x301:
+    case 0x302:
+    case 0x303:
+    case 0x304:
+    case 0x305:
+    case 0x306:
+    case 0x307:
+      return static_cast<BlendFactor>(value);
+    default:
+      return std::nullopt;
+  }
+}
+
+Renderer::Renderer() : id_(nextRendererId++) {}
+
+void Renderer::drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
+                           uint8_t opacity, bool flipX, bool flipY, BlendFunc blend) {
+  if (!picture || opacity == 0) return;
+  const float u0 = flipX ? 1 : 0, u1 = 1 - u0;
+  const float vTop = flipY ? 1 : 0, vBottom = 1 - vTop;
+  const Color4 c = premultiplied(tint, opacity);
+  const Vertex bl{toWorld.apply(Vec2{0, 0}), {u0, vBottom}, c};
+  const Vertex br{toWorld.apply(Vec2{size.width, 0}), {u1, vBottom}, c};
+  const Vertex tr{toWorld.apply(Vec2{size.width, size.height}), {u1, vTop}, c};
+  const Vertex tl{toWorld.apply(Vec2{0, size.height}), {u0, vTop}, c};
+  const std::array<Vertex, 6> quad{bl, br, tr, bl, tr, tl};
+  drawTriangles(TextureRef::of(picture), quad, blend);
+}
+
+std::unique_ptr<Canvas> NullRenderer::createCanvas(int width, int height) {
+  return std::make_unique<NullCanvas>(width, height, id());
+}
+
+PicturePtr NullRenderer::read(Canvas& canvas) {
+  return blankPicture(canvas.width(), canvas.height());
+}
+
+PicturePtr NullRenderer::readScreen() {
+  const Size s = engine().windowSize();
+  return blankPicture(int(s.width), int(s.height));
+}
 
 void drawTree(Renderer& r, Node& node, const Affine& parentToWorld) {
   if (!node.visible()) return;
@@ -12,6 +83,20 @@ void drawTree(Renderer& r, Node& node, const Affine& parentToWorld) {
   for (; i < kids.size() && kids[i]->z() < 0; ++i) drawTree(r, *kids[i], toWorld);
   node.draw(r, toWorld);
   for (; i < kids.size(); ++i) drawTree(r, *kids[i], toWorld);
+}
+
+PicturePtr blankPicture(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_memset(s->pixels, 0, size_t(s->pitch) * s->h);
+  return std::make_shared<Picture>(s);
+}
+
+bool savePng(const Picture& picture, const std::string& path) {
+  if (IMG_SavePNG(picture.surface(), path.c_str()) == 0) return true;
+  logf(LogLevel::Error, "render", "cannot write %s: %s", path.c_str(), IMG_GetError());
+  return false;
 }
 
 }  // namespace eng

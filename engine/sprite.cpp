@@ -28,8 +28,7 @@ void Sprite::setPicture(PicturePtr picture, const std::string& name) {
 }
 
 void Sprite::draw(Renderer& r, const Affine& toWorld) {
-  if (picture_)
-    r.drawPicture(*picture_, toWorld, contentSize(), color(), opacity(), flipX_, flipY_);
+  r.drawPicture(picture_, toWorld, contentSize(), color(), opacity(), flipX_, flipY_, blend_);
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "engine/assets.h"
 #include "engine/node.h"
+#include "engine/renderer.h"
 
 namespace eng {
 
@@ -26,6 +27,9 @@ class Sprite : public Node {
   bool flipY() const { return flipY_; }
   void setFlipX(bool f) { flipX_ = f; }
   void setFlipY(bool f) { flipY_ = f; }
+  // How the picture mixes with what is under it (erasing brushes use the erase blends).
+  BlendFunc blend() const { return blend_; }
+  void setBlend(BlendFunc b) { blend_ = b; }
 
   void draw(Renderer& r, const Affine& toWorld) override;
 
@@ -33,6 +37,7 @@ class Sprite : public Node {
   std::string pictureName_;
   PicturePtr picture_;
   bool flipX_ = false, flipY_ = false;
+  BlendFunc blend_ = kBlendNormal;
 };
 
 }  // namespace eng

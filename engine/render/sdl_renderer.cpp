@@ -1,0 +1,257 @@
+#include "engine/render/sdl_renderer.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+
+namespace eng {
+
+namespace {
+class SdlCanvas final : public Canvas {
+ public:
+  SdlCanvas(std::shared_ptr<SdlDevice> device, SDL_Texture* texture, int w, int h, uint64_t owner)
+      : device_(std::move(device)), texture_(texture), w_(w), h_(h), owner_(owner) {}
+  ~SdlCanvas() override { SDL_DestroyTexture(texture_); }
+  int width() const override { return w_; }
+  int height() const override { return h_; }
+  uint64_t rendererId() const override { return owner_; }
+  SDL_Texture* texture() const { return texture_; }
+
+ private:
+  std::shared_ptr<SdlDevice> device_;  // the texture dies before its SDL renderer
+  SDL_Texture* texture_;
+  int w_, h_;
+  uint64_t owner_;
+};
+
+SDL_BlendFactor toSdl(BlendFactor f) {
+  switch (f) {
+    case BlendFactor::Zero:
+      return SDL_BLENDFACTOR_ZERO;
+    case BlendFactor::One:
+      return SDL_BLENDFACTOR_ONE;
+    case BlendFactor::SrcColor:
+      return SDL_BLENDFACTOR_SRC_COLOR;
+    case BlendFactor::OneMinusSrcColor:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+    case BlendFactor::SrcAlpha:
+      return SDL_BLENDFACTOR_SRC_ALPHA;
+    case BlendFactor::OneMinusSrcAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    case BlendFactor::DstAlpha:
+      return SDL_BLENDFACTOR_DST_ALPHA;
+    case BlendFactor::OneMinusDstAlpha:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+    case BlendFactor::DstColor:
+      return SDL_BLENDFACTOR_DST_COLOR;
+    case BlendFactor::OneMinusDstColor:
+      return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+  }
+  return SDL_BLENDFACTOR_ONE;
+}
+
+// The same factors for colour and alpha, as OpenGL's single-pair blend function does.
+SDL_BlendMode toSdl(BlendFunc b) {
+  const SDL_BlendFactor s = toSdl(b.src), d = toSdl(b.dst);
+  return SDL_ComposeCustomBlendMode(s, d, SDL_BLENDOPERATION_ADD, s, d, SDL_BLENDOPERATION_ADD);
+}
+
+// A premultiplied RGBA copy of a picture's straight-alpha pixels.
+SDL_Surface* premultipliedCopy(SDL_Surface* source) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    auto* px = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x, px += 4) {
+      const unsigned a = px[3];
+      for (int c = 0; c < 3; ++c) px[c] = uint8_t((px[c] * a + 127) / 255);
+    }
+  }
+  return s;
+}
+
+void unpremultiply(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* px = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x, px += 4) {
+      const unsigned a = px[3];
+      if (a == 0) {
+        px[0] = px[1] = px[2] = 0;
+        continue;
+      }
+      for (int c = 0; c < 3; ++c) px[c] = uint8_t(std::min(255u, (px[c] * 255u + a / 2) / a));
+    }
+  }
+}
+
+SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
+  if (c.rendererId() != rendererId) return nullptr;
+  return static_cast<const SdlCanvas&>(c).texture();
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<SdlDevice> device)
+    : device_(std::move(device)), sdl_(device_->renderer()) {}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  SDL_SetRenderTarget(sdl_, nullptr);
+}
+
+Affine SdlRenderer::screenTransform() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  const Size design = engine().view().designSize();
+  const float sx = design.width > 0 ? w / design.width : 1;
+  const float sy = design.height > 0 ? h / design.height : 1;
+  return {sx, 0, 0, -sy, 0, float(h)};
+}
+
+void SdlRenderer::bind(SDL_Texture* target) {
+  SDL_SetRenderTarget(sdl_, target);
+}
+
+void SdlRenderer::beginFrame() {
+  targets_.clear();
+  bind(nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::endFrame() {
+  std::erase_if(textures_, [](auto& entry) {
+    if (!entry.second.owner.expired()) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
+  Cached& c = textures_[picture.get()];
+  const bool current = c.texture && c.owner.lock() == picture && c.version == picture->version();
+  if (current) return c.texture;
+  if (c.texture) SDL_DestroyTexture(c.texture), c.texture = nullptr;
+  SDL_Surface* pixels = premultipliedCopy(picture->surface());
+  if (!pixels) return nullptr;
+  c.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w,
+                                pixels->h);
+  if (c.texture) {
+    SDL_UpdateTexture(c.texture, nullptr, pixels->pixels, pixels->pitch);
+    SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+  }
+  SDL_FreeSurface(pixels);
+  c.owner = picture;
+  c.version = picture->version();
+  return c.texture;
+}
+
+SDL_Texture* SdlRenderer::textureFor(const TextureRef& ref) {
+  if (ref.picture && *ref.picture) return textureFor(*ref.picture);
+  if (ref.canvas) return canvasTexture(*ref.canvas, id());
+  return nullptr;
+}
+
+void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> vertices,
+                                BlendFunc blend) {
+  const bool textured = ref.picture || ref.canvas;
+  SDL_Texture* texture = textureFor(ref);
+  if (textured && !texture) return;
+  if (texture && !targets_.empty() && targets_.back().texture == texture) return;  // into itself
+
+  const SDL_BlendMode mode = toSdl(blend);
+  const int set =
+      texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl_, mode);
+  if (set != 0) {
+    if (!warnedBlend_)
+      logf(LogLevel::Warn, "render", "blend factors %d/%d not supported here, drawn as plain alpha",
+           int(blend.src), int(blend.dst));
+    warnedBlend_ = true;
+    texture ? SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND)
+            : SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  }
+
+  const Affine toPixels = targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
+  scratch_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    const Vec2 p = toPixels.apply(v.position);
+    scratch_[i] =
+        SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+  }
+  SDL_RenderGeometry(sdl_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+}
+
+std::unique_ptr<Canvas> SdlRenderer::createCanvas(int width, int height) {
+  width = std::max(width, 1), height = std::max(height, 1);
+  SDL_Texture* t =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) {
+    logf(LogLevel::Error, "render", "cannot make a %dx%d canvas: %s", width, height,
+         SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  auto canvas = std::make_unique<SdlCanvas>(device_, t, width, height, id());
+  clear(*canvas, Color4{});
+  return canvas;
+}
+
+void SdlRenderer::pushTarget(Canvas& canvas, const Affine& worldToPixels) {
+  SDL_Texture* t = canvasTexture(canvas, id());
+  if (!t) return;
+  targets_.push_back({t, worldToPixels});
+  bind(t);
+}
+
+void SdlRenderer::popTarget() {
+  if (targets_.empty()) return;
+  targets_.pop_back();
+  bind(targets_.empty() ? nullptr : targets_.back().texture);
+}
+
+void SdlRenderer::clear(Canvas& canvas, Color4 color) {
+  SDL_Texture* t = canvasTexture(canvas, id());
+  if (!t) return;
+  bind(t);
+  const Color4 c = premultiplied({color.r, color.g, color.b}, color.a);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(sdl_);
+  bind(targets_.empty() ? nullptr : targets_.back().texture);
+}
+
+PicturePtr SdlRenderer::readBound(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+    logf(LogLevel::Error, "render", "cannot read pixels back: %s", SDL_GetError());
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  unpremultiply(s);
+  return std::make_shared<Picture>(s);
+}
+
+PicturePtr SdlRenderer::read(Canvas& canvas) {
+  SDL_Texture* t = canvasTexture(canvas, id());
+  if (!t) return blankPicture(canvas.width(), canvas.height());
+  bind(t);
+  PicturePtr p = readBound(canvas.width(), canvas.height());
+  bind(targets_.empty() ? nullptr : targets_.back().texture);
+  return p;
+}
+
+PicturePtr SdlRenderer::readScreen() {
+  bind(nullptr);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  PicturePtr p = readBound(w, h);
+  bind(targets_.empty() ? nullptr : targets_.back().texture);
+  return p;
+}
+
+void SdlRenderer::flush() {
+  SDL_RenderFlush(sdl_);
+}
+
+}  // namespace eng

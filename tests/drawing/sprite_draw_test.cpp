@@ -1,0 +1,129 @@
+#include <SDL_image.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/sprite.h"
+#include "tests/drawing/screen.h"
+
+namespace {
+
+using namespace eng;
+using drawtest::near;
+using drawtest::solid;
+
+class SpriteDrawing : public drawtest::Screen {
+ protected:
+  Sprite* add(Node& parent, PicturePtr p, Vec2 at, int z = 0) {
+    auto s = Sprite::create(std::move(p), "test");
+    s->setPosition(at);
+    return parent.addChild(s, z);
+  }
+};
+
+struct LookCase {
+  const char* what;
+  Color3 picture;
+  uint8_t pictureAlpha;
+  Color3 tint;
+  uint8_t opacity;
+  Color4 expected;  // over the black screen
+};
+
+TEST_F(SpriteDrawing, OpacityTintAndPictureAlphaMixWithTheScreen) {
+  const std::array<LookCase, 4> cases{{
+      {"opaque", {200, 100, 50}, 255, kWhite, 255, {200, 100, 50, 255}},
+      {"half opacity", {200, 100, 50}, 255, kWhite, 128, {100, 50, 25, 255}},
+      {"green tint of white", kWhite, 255, {0, 255, 0}, 255, {0, 255, 0, 255}},
+      {"half-transparent picture, half opacity",
+       {255, 255, 255},
+       128,
+       kWhite,
+       128,
+       {64, 64, 64, 255}},
+  }};
+  for (const auto& c : cases) {
+    scene().removeAllChildren();
+    Sprite* s = add(scene(), solid(c.picture, 16, 16, c.pictureAlpha), {32, 32});
+    s->setColor(c.tint);
+    s->setOpacity(c.opacity);
+    EXPECT_TRUE(near(frameAt(32, 32), c.expected)) << c.what;
+    EXPECT_TRUE(near(frameAt(5, 5), {0, 0, 0, 255})) << c.what << ": outside the sprite";
+  }
+}
+
+TEST_F(SpriteDrawing, ZOrderDecidesOverlapsAndNegativeChildrenGoBehindTheirParent) {
+  Sprite* parent = add(scene(), solid({255, 0, 0}, 20, 20), {20, 32});
+  add(*parent, solid({0, 0, 255}, 20, 20), {20, 10}, -1);  // overlaps the parent's right half
+  add(*parent, solid({0, 255, 0}, 10, 10), {0, 10}, 1);    // on the parent's left edge
+  add(scene(), solid({255, 255, 0}, 10, 10), {50, 50}, 0);
+  add(scene(), solid({0, 255, 255}, 10, 10), {52, 52}, 0);  // same z, later: on top
+
+  EXPECT_TRUE(near(frameAt(25, 32), {255, 0, 0, 255})) << "parent over its negative child";
+  EXPECT_TRUE(near(frameAt(36, 32), {0, 0, 255, 255})) << "negative child beside the parent";
+  EXPECT_TRUE(near(frameAt(11, 32), {0, 255, 0, 255})) << "positive child over the parent";
+  EXPECT_TRUE(near(frameAt(51, 51), {0, 255, 255, 255})) << "ties in arrival order";
+  EXPECT_TRUE(near(frameAt(46, 46), {255, 255, 0, 255}));
+}
+
+TEST_F(SpriteDrawing, ARotatedChildOfASqueezedParentIsDrawnSkewed) {
+  auto squeezed = Node::create();
+  squeezed->setAnchor({0, 0});
+  squeezed->setScaleY(0.8f);
+  scene().addChild(squeezed);
+  Sprite* child = add(*squeezed, solid(kWhite, 20, 20), {32, 40});
+  child->setRotation(30);
+
+  // The square's corners turned 30° clockwise about its centre, then squeezed to 0.8 in y.
+  const float c = std::cos(30 * 3.14159265f / 180), s = std::sin(30 * 3.14159265f / 180);
+  const std::array<Vec2, 4> corners{{{10, 10}, {-10, 10}, {-10, -10}, {10, -10}}};
+  const auto shot = frame();
+  for (Vec2 k : corners) {
+    const Vec2 turned{k.x * c + k.y * s, (-k.x * s + k.y * c) * 0.8f};
+    auto sample = [&](float f) {
+      return drawtest::pixelAt(*shot, int(std::floor(32 + turned.x * f)),
+                               int(std::floor(32 + turned.y * f)));
+    };
+    EXPECT_TRUE(near(sample(0.8f), {255, 255, 255, 255})) << "inside " << k.x << "," << k.y;
+    EXPECT_TRUE(near(sample(1.25f), {0, 0, 0, 255})) << "outside " << k.x << "," << k.y;
+  }
+  // An axis-aligned 20 × 16 copy would cover its own corners; the skewed one does not.
+  EXPECT_TRUE(near(drawtest::pixelAt(*shot, 40, 38), {0, 0, 0, 255}));
+}
+
+TEST_F(SpriteDrawing, AnchorAndFlipPlaceThePicture) {
+  // Left half red, right half blue.
+  auto p = solid({255, 0, 0}, 20, 10);
+  SDL_Rect right{10, 0, 10, 10};
+  SDL_FillRect(p->surface(), &right, SDL_MapRGBA(p->surface()->format, 0, 0, 255, 255));
+  Sprite* s = add(scene(), p, {10, 10});
+  s->setAnchor({0, 0});
+  EXPECT_TRUE(near(frameAt(12, 12), {255, 0, 0, 255}));
+  EXPECT_TRUE(near(frameAt(27, 12), {0, 0, 255, 255}));
+  s->setFlipX(true);
+  EXPECT_TRUE(near(frameAt(12, 12), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(frameAt(27, 12), {255, 0, 0, 255}));
+}
+
+TEST_F(SpriteDrawing, AMissingPictureDrawsNothingAndIsListedOnce) {
+  auto a = Sprite::create("not-there.png");
+  auto b = Sprite::create("not-there.png");
+  a->setPosition({32, 32});
+  scene().addChild(a);
+  scene().addChild(b);
+  EXPECT_TRUE(near(frameAt(32, 32), {0, 0, 0, 255}));
+  EXPECT_EQ(engine().assets().missing().size(), 1u);
+}
+
+TEST_F(SpriteDrawing, ScreenshotIsAPngAtWindowSize) {
+  add(scene(), solid({10, 200, 30}, 64, 64), {32, 32});
+  const std::string path = folder() + "/shot.png";
+  ASSERT_TRUE(window_->saveScreenshot(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 64);
+  EXPECT_EQ(png->h, 64);
+  SDL_FreeSurface(png);
+}
+
+}  // namespace
