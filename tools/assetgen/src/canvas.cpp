@@ -91,21 +91,15 @@ void Canvas::FillOutlined(const Rgb& c, double line, double alpha) {
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
   cairo_fill_preserve(cr_);
   Rgb o = c.Darker(0.4);
-  cairo_save(cr_);
-  cairo_identity_matrix(cr_);  // outline width in pixels whatever the space
   cairo_set_line_width(cr_, line);
   cairo_set_source_rgba(cr_, o.r, o.g, o.b, 0.85 * alpha);
   cairo_stroke(cr_);
-  cairo_restore(cr_);
 }
 
 void Canvas::Stroke(const Rgb& c, double line, double alpha) {
-  cairo_save(cr_);
-  cairo_identity_matrix(cr_);
   cairo_set_line_width(cr_, line);
   cairo_set_source_rgba(cr_, c.r, c.g, c.b, alpha);
   cairo_stroke(cr_);
-  cairo_restore(cr_);
 }
 
 double Canvas::FitText(const std::string& text, double size, double max_width) {

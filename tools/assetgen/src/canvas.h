@@ -1,5 +1,6 @@
 // A cairo drawing surface with the pack's flat style: rounded shapes, soft darker outlines,
-// short labels. Coordinates are pixels (y down) unless a design space is set (y up).
+// short labels. Coordinates are pixels (y down) unless a design space is set (y up); line
+// widths are in the current space's units, so a zoomed thumbnail keeps its proportions.
 #pragma once
 
 #include <cairo.h>

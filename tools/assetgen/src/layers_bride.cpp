@@ -98,7 +98,7 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
   } else if (part == "neck") {
     // the neck joins under the chin: its top is cut along the face outline
     cv.RoundRect(325, 380, 88, 200, 30);
-    cv.FillOutlined(skin, 3);
+    cv.Fill(skin);  // no outline: it melts into the neckline below
     cairo_set_operator(cv.cr(), CAIRO_OPERATOR_CLEAR);
     FaceShape(cv, [&] { cairo_fill(cv.cr()); });
     cairo_set_operator(cv.cr(), CAIRO_OPERATOR_OVER);
@@ -247,9 +247,9 @@ bool DrawBrideBodyLayer(Canvas& cv, const LayerRequest& r) {
   Rgb skin = ColorByName("skin");
   if (r.part == "lower") {
     for (int s = -1; s <= 1; s += 2) {
-      cv.Capsule({398 + s * 52.0, 772}, {398 + s * 118.0, 480}, 20);
+      cv.Capsule({398 + s * 52.0, 772}, {398 + s * 100.0, 585}, 20);
       cv.FillOutlined(skin, 3);
-      cv.Ellipse(398 + s * 120, 462, 22, 26);
+      cv.Ellipse(398 + s * 102, 568, 22, 26);
       cv.FillOutlined(skin, 3);
       cv.Ellipse(398 + s * 40, 110, 36, 16);
       cv.FillOutlined(skin, 3);
@@ -385,13 +385,13 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   use();
   cv.RoundRect(312, 425, 170, 125, 30);
   use();
-  cv.Capsule({365, 430}, {366, 215}, 32);
+  cv.Capsule({365, 430}, {366, 225}, 32);
   use();
-  cv.Capsule({450, 440}, {443, 195}, 32);
+  cv.Capsule({450, 440}, {443, 205}, 32);
   use();
-  cv.Ellipse(360, 188, 40, 18);
+  cv.Ellipse(360, 200, 40, 18);  // feet, inside both pictures' lower edges
   use();
-  cv.Ellipse(450, 172, 40, 18);
+  cv.Ellipse(450, 190, 40, 18);
   use();
 }
 }  // namespace

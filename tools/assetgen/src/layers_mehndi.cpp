@@ -24,7 +24,8 @@ void HandPieces(Canvas& cv, const PieceFn& use) {
     double px = right ? kHandMirror - 360 : 65;
     cv.RoundRect(px, 300, 295, 300, 60);  // palm
     use();
-    cv.RoundRect(right ? kHandMirror - 330 : 110, 60, 220, 270, 50);  // wrist and forearm
+    // wrist and forearm, down to the hand picture's lower edge (y = 117) and no further
+    cv.RoundRect(right ? kHandMirror - 330 : 110, 118, 220, 212, 30);
     use();
     cv.Capsule(m(115, 470), m(40, 565), 30);  // thumb
     use();
@@ -147,7 +148,7 @@ bool DrawHandsLayer(Canvas& cv, const LayerRequest& r) {
     }
     return true;
   }
-  return DrawLimbLayer(cv, r, HandPieces, HandLayout(), {0, 60}, {kHandMirror, 760});
+  return DrawLimbLayer(cv, r, HandPieces, HandLayout(), {0, 110}, {kHandMirror, 760});
 }
 
 bool DrawFeetLayer(Canvas& cv, const LayerRequest& r) {

@@ -26,7 +26,7 @@ void JarFront(Canvas& cv) {
   cairo_save(cr);
   cairo_translate(cr, 0, kRimY);
   cairo_scale(cr, kRimRx, kRimRy);
-  cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);  // the front lip (lower half in y-up space)
+  cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);  // the front lip: the lower half, in y-up space
   cairo_restore(cr);
   cairo_curve_to(cr, kRimRx + 20, 0, 110, -120, 85, -150);
   cairo_line_to(cr, -85, -150);
@@ -260,7 +260,7 @@ bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
     cv.RoundRect(-4, -16, 8, 32, 4);
     cv.Fill(ColorByName("red"));
   } else if (part == "mangalsutra") {
-    cairo_arc_negative(cv.cr(), 0, 40, 40, M_PI * 1.05, M_PI * 1.95);
+    cairo_arc(cv.cr(), 0, 40, 40, M_PI * 1.05, M_PI * 1.95);
     cv.Stroke(ColorByName("black"), 4);
     cv.Ellipse(0, -6, 9, 12);
     cv.FillOutlined(ColorByName("gold"), 2);
@@ -279,7 +279,7 @@ bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
     cairo_save(cr);
     cairo_scale(cr, 150, 45);
     cairo_translate(cr, 0, 40 / 45.0);
-    cairo_arc_negative(cr, 0, 0, 1, M_PI, 0);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
     cairo_line_to(cr, 130, -90);
     cairo_line_to(cr, -130, -90);

@@ -304,7 +304,8 @@ void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
   }
   if (p.Has("number")) cv.Label(p.Str("number"), w / 2, h * .14, h * .1, c.Darker(.3), true);
   if (p.Has("label"))
-    cv.Label(p.Str("label"), w / 2, h * p.Num("label-y", .8), h * .075, c.Darker(.45));
+    cv.Label(p.Str("label"), w / 2, h * p.Num("label-y", .8), p.Num("label-size", h * .075),
+             c.Darker(.45));
   if (p.Has("sub")) cv.Label(p.Str("sub"), w / 2, h * .9, h * .045, c.Darker(.3));
 }
 

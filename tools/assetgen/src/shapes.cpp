@@ -355,7 +355,7 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"lashes",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cairo_arc_negative(cv.cr(), b.cx(), b.y + b.h * .75, b.w * .38, M_PI, 0);
+         cairo_arc(cv.cr(), b.cx(), b.y + b.h * .75, b.w * .38, M_PI, 2 * M_PI);
          cv.Stroke(c, 4);
          for (int i = 1; i < 8; ++i) {
            double a = M_PI + M_PI * i / 8;
@@ -368,7 +368,7 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"brow",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cairo_arc_negative(cv.cr(), b.cx(), b.y + b.h * .8, b.w * .4, M_PI * .95, M_PI * .05);
+         cairo_arc(cv.cr(), b.cx(), b.y + b.h * .8, b.w * .4, M_PI * 1.05, M_PI * 1.95);
          cv.Stroke(c, b.m() * .12);
        }},
       {"palette",
@@ -487,7 +487,7 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"arch",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cairo_arc_negative(cv.cr(), b.cx(), b.y + b.h * .6, b.w * .36, M_PI, 0);
+         cairo_arc(cv.cr(), b.cx(), b.y + b.h * .6, b.w * .36, M_PI, 2 * M_PI);
          cv.Stroke(c, b.m() * .12);
          Petals(cv, b.cx(), b.y + b.h * .22, b.m() * .14, ColorByName("saffron"), 6);
        }},
