@@ -1,0 +1,150 @@
+#include "engine/label.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "engine/engine.h"
+#include "engine/renderer.h"
+
+namespace eng {
+
+namespace {
+// Used when the game's assets hold no font of the asked name, so text still shows.
+constexpr std::array<const char*, 3> kFallbackFonts{
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+bool readable(const std::string& path) {
+  SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
+  if (f) SDL_RWclose(f);
+  return f != nullptr;
+}
+
+std::string lowerCase(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// A system font name is looked up among the assets as "<name>.ttf", in any letter case.
+std::string systemFontPath(const std::string& name) {
+  for (const std::string& file : {name + ".ttf", lowerCase(name) + ".ttf"})
+    if (std::string p = engine().assets().find(file); !p.empty()) return p;
+  for (const char* p : kFallbackFonts)
+    if (readable(p)) return p;
+  return "";
+}
+
+// Fonts stay open for the life of the process, one per file and size.
+TTF_Font* openFont(const std::string& path, int size) {
+  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  if (path.empty()) return nullptr;
+  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+  auto& f = fonts[{path, size}];
+  if (!f) f = TTF_OpenFont(path.c_str(), size);
+  return f;
+}
+
+int ttfAlign(HAlign h) {
+  switch (h) {
+    case HAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case HAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case HAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+int offset(int room, int used, int where) {  // where: 0 start, 1 middle, 2 end
+  return where == 0 ? 0 : where == 1 ? (room - used) / 2 : room - used;
+}
+}  // namespace
+
+std::shared_ptr<Label> Label::withSystemFont(const std::string& text, const std::string& font,
+                                             float size) {
+  auto l = std::make_shared<Label>();
+  l->fontPath_ = systemFontPath(font);
+  if (l->fontPath_.empty()) logf(LogLevel::Warn, "label", "no font for '%s'", font.c_str());
+  l->size_ = size;
+  l->setText(text);
+  return l;
+}
+
+std::shared_ptr<Label> Label::withFontFile(const std::string& text, const std::string& file,
+                                           float size) {
+  auto l = std::make_shared<Label>();
+  l->fontPath_ = engine().assets().find(file);
+  if (l->fontPath_.empty()) {
+    engine().assets().reportMissing(file, "font");
+    l->fontPath_ = systemFontPath(file.substr(0, file.rfind('.')));
+  }
+  l->size_ = size;
+  l->setText(text);
+  return l;
+}
+
+void Label::setText(const std::string& utf8) {
+  text_ = utf8;
+  typeset();
+}
+
+void Label::setFontSize(float size) {
+  size_ = size;
+  typeset();
+}
+
+void Label::setAlignment(HAlign h, VAlign v) {
+  hAlign_ = h, vAlign_ = v;
+  typeset();
+}
+
+void Label::setTextBox(Size box) {
+  box_ = box;
+  typeset();
+}
+
+void Label::typeset() {
+  picture_.reset();
+  const bool boxed = box_.width > 0 && box_.height > 0;
+  setContentSize(boxed ? box_ : Size{});
+  TTF_Font* font = openFont(fontPath_, std::max(1, int(std::lround(size_))));
+  if (!font || text_.empty()) return;
+
+  TTF_SetFontWrappedAlign(font, ttfAlign(hAlign_));
+  const Uint32 wrap = boxed ? Uint32(box_.width) : 0;  // 0: break at newlines only
+  SDL_Surface* glyphs =
+      TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255}, wrap);
+  if (!glyphs) return;
+  SDL_Surface* out = nullptr;
+  if (boxed) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, int(box_.width), int(box_.height), 32,
+                                         SDL_PIXELFORMAT_RGBA32);
+    if (out) {
+      SDL_memset(out->pixels, 0, size_t(out->pitch) * out->h);
+      SDL_Rect at{offset(out->w, glyphs->w, int(hAlign_)), offset(out->h, glyphs->h, int(vAlign_)),
+                  glyphs->w, glyphs->h};
+      SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(glyphs, nullptr, out, &at);
+    }
+  } else {
+    out = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  }
+  SDL_FreeSurface(glyphs);
+  if (!out) return;
+  picture_ = std::make_shared<Picture>(out);
+  if (!boxed) setContentSize(picture_->size());
+}
+
+void Label::draw(Renderer& r, const Affine& toWorld) {
+  r.drawPicture(picture_, toWorld, contentSize(), color(), opacity(), false, false);
+}
+
+}  // namespace eng

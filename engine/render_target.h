@@ -1,0 +1,52 @@
+// An off-screen picture that is itself a node of the scene: the mehndi cover layer, the turmeric
+// copy, the share picture. One pixel per design unit, transparent at first.
+//
+// Where things land in it: a node that is in the scene tree is drawn where it shows on screen,
+// so a copy lines up with the original whatever scales lie between them (the layer's squeeze
+// included). A node without a parent (a brush stamp) is placed in the coordinates of the
+// target's parent, the same coordinates the target's siblings use.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+#include "engine/renderer.h"
+
+namespace eng {
+
+class RenderTarget : public Node {
+ public:
+  static std::shared_ptr<RenderTarget> create(int width, int height);
+  RenderTarget(int width, int height);
+  const char* kind() const override { return "RenderTarget"; }
+
+  // Drawing between begin and end goes into the target; begin(true) clears it first.
+  void begin(bool clearFirst = false, Color4 clearColor = {});
+  void end();
+  bool drawing() const { return drawing_; }
+  // Straight-alpha colour; (0, 0, 0, 0) leaves it transparent.
+  void clear(Color4 color = {});
+  // Draws a node and its subtree into the target at its current transform (see above). Outside
+  // begin/end it begins and ends by itself.
+  void drawNode(Node& node);
+  // Carries out the queued drawing now, so the target shows it without waiting for a frame.
+  void renderNow();
+
+  // The target's pixels, straight alpha, upright.
+  PicturePtr snapshot();
+  // Writes the pixels as PNG with alpha, upright; false (and a log line) when it can't.
+  bool savePng(const std::string& path);
+
+  void draw(Renderer& r, const Affine& toWorld) override;
+
+ private:
+  Canvas* canvas();
+  Affine worldToPixels() const;
+
+  int width_, height_;
+  std::unique_ptr<Canvas> canvas_;
+  bool drawing_ = false;
+};
+
+}  // namespace eng
