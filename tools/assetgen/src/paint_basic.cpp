@@ -284,6 +284,18 @@ void PaintObject(const Entry&, const Params& p, Canvas& cv) {
 void PaintPanel(const Entry&, const Params& p, Canvas& cv) {
   double w = cv.width(), h = cv.height();
   Rgb c = p.Color("color", "rose");
+  if (p.Has("tail")) {  // a speech bubble: the body leaves room for a tail at the lower left
+    double body = h * .8;
+    cv.RoundRect(4, 4, w - 8, body, std::min(w, body) * .3);
+    cairo_move_to(cv.cr(), w * .18, body);
+    cairo_line_to(cv.cr(), w * .1, h - 3);
+    cairo_line_to(cv.cr(), w * .34, body);
+    cairo_close_path(cv.cr());
+    cv.FillOutlined(c, 4);
+    cv.RoundRect(6, 6, w - 12, body - 4, std::min(w, body) * .3);
+    cv.Fill(c);  // hides the seam between the body and the tail
+    return;
+  }
   cv.RoundRect(4, 4, w - 8, h - 8, std::min(w, h) * .12);
   cv.FillOutlined(c, 4, p.Num("alpha", .92));
   cv.RoundRect(14, 14, w - 28, h - 28, std::min(w, h) * .09);
@@ -328,7 +340,7 @@ void PaintBlank(const Entry&, const Params& p, Canvas& cv) {
   double w = cv.width(), h = cv.height();
   double dash[] = {8, 6};
   cairo_set_dash(cv.cr(), dash, 2, 0);
-  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * .2);
+  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * p.Num("radius", .2));
   cv.Stroke(p.Color("outline", "grey"), 3, .8);
   cairo_set_dash(cv.cr(), nullptr, 0, 0);
 }
