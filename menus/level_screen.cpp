@@ -1,0 +1,127 @@
+#include "menus/level_screen.h"
+
+#include <string>
+
+#include "app/effects.h"
+#include "app/game_state.h"
+#include "app/navigation.h"
+#include "engine/actions.h"
+#include "engine/engine.h"
+
+namespace {
+constexpr uint8_t kActive = 255, kInactive = 150;
+constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
+constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
+constexpr float kHomeYPortrait = 824, kHomeYLandscape = 568;
+constexpr float kCardGrowSeconds = 1.0f;
+constexpr float kStartingHold = 1.0f, kRedirectAfter = 0.5f;
+
+float unit() {
+  return eng::engine().random().unit();
+}
+
+// Rocks the node back and forth for ever; the swing is drawn once, here.
+void wobble(eng::Node* node, float baseSeconds, float spreadSeconds) {
+  using namespace eng::act;
+  const float d1 = baseSeconds + spreadSeconds * unit(), a1 = 1 + 4 * unit();
+  const float d2 = baseSeconds + spreadSeconds * unit(), a2 = 1 + 4 * unit();
+  node->run(forever(sequence(rotateTo(d1, a1), rotateTo(d2, -a2))));
+}
+}  // namespace
+
+LevelScreen::LevelScreen()
+    : Screen({.name = "LevelScreen",
+              .registerAfter = 2.0f,
+              .back = BackKey::Own,
+              .gate = TouchGate::GlobalDispatch,
+              .logTouchEnds = true}) {}
+
+void LevelScreen::build() {
+  const eng::Size window = eng::engine().windowSize();
+  const bool landscape = window.width > window.height;
+  const float midY = landscape ? 384 : 512;
+  createSprite(this, "MD_Bg.png", {landscape ? 512.0f : 384.0f, midY}, 1);
+
+  for (int i = 0; i < kCards; ++i) {
+    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
+                             {384, landscape ? kCardTopLandscape : kCardTopPortrait}, 1);
+    cards_[i]->setAnchor({0.5f, 1});
+    cards_[i]->setScale(0);
+  }
+
+  next_ = createSprite(this, "setting_next.png", {kNextX, midY}, 1);
+  wobble(next_, 0.5f, 0.5f);
+  previous_ = createSprite(this, "setting_next.png", {kPreviousX, midY}, 1);
+  previous_->setOpacity(kInactive);
+  previous_->setFlipX(true);
+  wobble(previous_, 0.5f, 0.5f);
+  home_ = createSprite(this, "home.png", {kHomeX, landscape ? kHomeYLandscape : kHomeYPortrait}, 1);
+  wobble(home_, 1.0f, 1.0f);
+
+  // Coming back from a stage, the map opens on that stage's card.
+  if (whichLevel >= 1 && whichLevel <= kCards) {
+    page_ = whichLevel - 1;
+    eng::logf(eng::LogLevel::Debug, "menus", "next%d", page_);
+  }
+  cards_[page_]->setScale(1);
+  if (page_ >= 1) previous_->setOpacity(kActive);
+  if (page_ >= kCards - 1) next_->setOpacity(kInactive);
+}
+
+void LevelScreen::NextPreviousMethod() {
+  for (eng::Sprite* card : cards_) {
+    card->stopAllActions();
+    card->setScale(0);
+  }
+  next_->setOpacity(page_ == kCards - 1 ? kInactive : kActive);
+  previous_->setOpacity(page_ == 0 ? kInactive : kActive);
+  cards_[page_]->run(
+      eng::act::elasticOut(eng::act::scaleTo(kCardGrowSeconds, 1.0f), kCardGrowSeconds));
+}
+
+// While the pop of an earlier tap runs the arrow has two actions, so the tap is not a page turn.
+bool LevelScreen::arrowTakesTap(const eng::Sprite* arrow) const {
+  return arrow->boundingBox().contains(touchPoint) && arrow->runningActions() == 1 &&
+         arrow->opacity() == kActive;
+}
+
+void LevelScreen::turnPage(eng::Sprite* arrow, int by) {
+  TapSound();
+  ScaleInOutEffectOnce(arrow);
+  page_ += by;
+  NextPreviousMethod();
+}
+
+bool LevelScreen::touchBegan(const eng::Touch&) {
+  if (arrowTakesTap(next_)) {
+    turnPage(next_, +1);
+  } else if (home_->boundingBox().contains(touchPoint)) {
+    TapSound();
+    ScaleInOutEffectOnce(home_);
+    eng::engine().replaceScene(makeMainMenuScene(), 1.0f);
+  } else if (arrowTakesTap(previous_)) {
+    turnPage(previous_, -1);
+  } else if (cards_[page_]->boundingBox().contains(touchPoint)) {
+    // Only the shown card has a size; the others stand folded to a point.
+    startStage(page_);
+  }
+  return true;
+}
+
+void LevelScreen::startStage(int index) {
+  HoldTouchOFF(kStartingHold);
+  whichLevel = index + 1;
+  AppriciationSound(this);
+  schedule("LevelRedirect", kRedirectAfter, [this] { LevelRedirect(); });
+}
+
+void LevelScreen::LevelRedirect() {
+  auto& e = eng::engine();
+  e.audio().stopAllEffects();
+  if (whichLevel < 1 || whichLevel > kCards) return;
+  e.replaceScene(makeStageScene(whichLevel), 1.0f);
+}
+
+void LevelScreen::backPressed() {
+  eng::engine().replaceScene(makeMainMenuScene(), 0.5f);
+}

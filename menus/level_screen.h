@@ -1,0 +1,43 @@
+// The level map: fourteen stage cards, one shown at a time, arrows to turn the pages, a home
+// button back to the main menu, and a tap on the shown card to start its stage. Every stage
+// can be played at any time; the map stores nothing.
+#pragma once
+
+#include <array>
+
+#include "app/scene_base.h"
+#include "engine/sprite.h"
+
+class LevelScreen final : public Screen<LevelScreen, ListenerGated> {
+ public:
+  static constexpr int kCards = 14;
+
+  LevelScreen();
+
+  // Shows the card of the current page and sets the arrows to match.
+  void NextPreviousMethod();
+  // Starts the scene of whichLevel through a 1 s fade; a stage without a scene stays here.
+  void LevelRedirect();
+
+  int page() const { return page_; }
+  eng::Sprite* card(int index) const { return cards_[index]; }
+  eng::Sprite* nextArrow() const { return next_; }
+  eng::Sprite* previousArrow() const { return previous_; }
+  eng::Sprite* homeButton() const { return home_; }
+
+ private:
+  void build() override;
+  bool touchBegan(const eng::Touch&) override;
+  void backPressed() override;
+
+  // An arrow takes a tap only while it is active and not already popping.
+  bool arrowTakesTap(const eng::Sprite* arrow) const;
+  void turnPage(eng::Sprite* arrow, int by);
+  void startStage(int index);
+
+  std::array<eng::Sprite*, kCards> cards_{};
+  eng::Sprite* next_ = nullptr;
+  eng::Sprite* previous_ = nullptr;
+  eng::Sprite* home_ = nullptr;
+  int page_ = 0;
+};

@@ -1,0 +1,23 @@
+#include "menus/scene_table.h"
+
+#include "app/navigation.h"
+#include "menus/level_screen.h"
+#include "menus/splash_screen.h"
+
+namespace {
+// Stages whose scenes are not written yet give null; the redirects then keep the player on
+// the level map.
+std::shared_ptr<eng::Scene> stageScene(int stage) {
+  switch (stage) {
+    default:
+      return nullptr;
+  }
+}
+}  // namespace
+
+void installSceneTable() {
+  auto& table = sceneTable();
+  table.splash = [] { return SplashScreen::scene(); };
+  table.levelMap = [] { return LevelScreen::scene(); };
+  table.stage = stageScene;
+}

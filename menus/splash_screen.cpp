@@ -1,0 +1,51 @@
+#include "menus/splash_screen.h"
+
+#include "app/effects.h"
+#include "app/game_state.h"
+#include "app/navigation.h"
+#include "engine/actions.h"
+#include "engine/engine.h"
+#include "engine/progress.h"
+
+namespace {
+constexpr float kSqueeze = 0.8f;
+constexpr float kIconScale = 0.8f;
+constexpr float kIconYPortrait = 712, kIconYLandscape = 584;
+constexpr float kBarY = 200;
+constexpr float kFillSeconds = 2.5f;
+constexpr float kLeaveAfter = 3.3f;
+}  // namespace
+
+// The splash squeezes itself whatever the wide-layout flag says.
+SplashScreen::SplashScreen() : Screen({.name = "SplashScreen", .wideLayout = false}) {}
+
+void SplashScreen::build() {
+  const eng::Size window = eng::engine().windowSize();
+  const bool landscape = window.width > window.height;
+  const eng::Vec2 centre = landscape ? eng::Vec2{512, 384} : eng::Vec2{384, 512};
+  if (landscape) {
+    setScaleX(kSqueeze);
+    createSprite(this, "SPlash_Bg.jpg", centre)->setRotation(90);
+  } else {
+    setScaleY(kSqueeze);
+    createSprite(this, "SPlash_Bg.jpg", centre);
+  }
+  createSprite(this, "M_Icon.png", {centre.x, landscape ? kIconYLandscape : kIconYPortrait})
+      ->setScale(kIconScale);
+
+  frame_ = createSprite(this, "M_P1.png", {centre.x, kBarY});
+  const eng::Size frame = frame_->contentSize();
+  auto bar = eng::Progress::create("M_P2.png", eng::ProgressType::Bar);
+  bar->setMidpoint({0, 1});
+  bar->setBarChangeRate({1, 0});
+  bar->setPosition({frame.width / 2, frame.height / 2});
+  bar_ = frame_->addChild(std::move(bar));
+  bar_->run(eng::act::progressFromTo(kFillSeconds, 0, 100));
+
+  schedule("Replace", kLeaveAfter, [this] { Replace(); });
+}
+
+void SplashScreen::Replace() {
+  if (whichLevel != 0) return;
+  eng::engine().replaceScene(makeMainMenuScene());
+}

@@ -1,0 +1,46 @@
+// What the menu tests share: a headless engine, a host that records the calls it gets, and a
+// scene table whose stages are stand-ins that each embed a settings panel, so a test can see
+// which stage the menus started.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scene_base.h"
+#include "tests/harness/harness.h"
+
+class SettingPanel;
+
+// A stage as the menus see it: a wide screen holding a settings panel.
+class StandInStage final : public Screen<StandInStage, ListenerGated> {
+ public:
+  StandInStage() : Screen({.name = "StandInStage", .registerAfter = 2.0f}) {}
+  SettingPanel* panel() const { return settingPanel; }
+
+ private:
+  void build() override;
+};
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The game class of the running scene's layer ("LevelScreen", "StandInStage" …).
+  static std::string running();
+  template <class S>
+  static S* runningLayer() {
+    return dynamic_cast<S*>(eng::engine().runningScene()->mainLayer());
+  }
+  // Starts a stand-in stage as if the player were playing it.
+  StandInStage& playStage(int stage);
+  // Host calls, as "method()V", since the last clear.
+  std::vector<std::string> hostCalls;
+  // The stages the scene table was asked for.
+  std::vector<int> stagesMade;
+  // Stages the table has no scene for.
+  std::vector<int> unbuiltStages;
+  testkit::Harness h;
+};

@@ -1,0 +1,162 @@
+#include "menus/setting_panel.h"
+
+#include <algorithm>
+
+#include "app/game_state.h"
+#include "engine/actions.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace {
+
+using Button = SettingPanel::Button;
+
+class Panel : public MenuTest {
+ protected:
+  SettingPanel& panelOf(int stage) {
+    stage_ = &playStage(stage);
+    return *stage_->panel();
+  }
+  void tap(SettingPanel& p, Button b) { h.tapAt(p, p.button(b)->position()); }
+  // Where a folded-out button stands, whether or not it is there.
+  void tapFoldOutPlace(SettingPanel& p, Button b) { h.tapAt(p, p.foldOutPosition(b)); }
+  void finishStage(SettingPanel& p) {
+    p.openSettingPanel();
+    h.wait(0.6f);  // the row folds out
+  }
+  // The next button's whole run: overlay, advert, redirect and the 1 s fade.
+  void next(SettingPanel& p) {
+    tap(p, Button::Next);
+    h.wait(4.1f);
+  }
+  int advertsShown() const { return int(std::ranges::count(hostCalls, "ShowFullScreenAd()V")); }
+
+  StandInStage* stage_ = nullptr;
+};
+
+TEST_F(Panel, SitsInTheTopLeftCornerWithTheRowFoldedUnderIt) {
+  SettingPanel& p = panelOf(3);
+  EXPECT_EQ(p.button(Button::Toggle)->position(), eng::Vec2(60, 954));
+  EXPECT_EQ(p.foldOutPosition(Button::Next), eng::Vec2(460, 954));
+  for (Button b : {Button::Replay, Button::LevelMap, Button::Video, Button::Next})
+    EXPECT_EQ(p.button(b)->scale(), 0);
+  EXPECT_EQ(p.button(Button::Next)->opacity(), 0);
+}
+
+TEST_F(Panel, LandscapeMovesTheRowLeftOfTheSqueezedEdge) {
+  testkit::Harness wide({1024, 768});
+  isIphone5 = true;
+  auto panel = SettingPanel::make();
+  EXPECT_EQ(panel->button(Button::Toggle)->position(), eng::Vec2(-70, 568));
+  EXPECT_EQ(panel->foldOutPosition(Button::Replay), eng::Vec2(30, 568));
+}
+
+TEST_F(Panel, TheToggleFoldsTheRowOutAndIn) {
+  SettingPanel& p = panelOf(3);
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  EXPECT_TRUE(p.isFoldedOut());
+  EXPECT_EQ(p.button(Button::Video)->position(), p.foldOutPosition(Button::Video));
+  EXPECT_FLOAT_EQ(p.button(Button::Video)->scale(), 1);
+  EXPECT_EQ(h.audio().effectNames(), std::vector<std::string>{"TapSound.mp3"});
+
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  EXPECT_FALSE(p.isFoldedOut());
+  EXPECT_EQ(p.button(Button::Video)->position(), p.button(Button::Toggle)->position());
+  EXPECT_FLOAT_EQ(p.button(Button::Video)->scale(), 0);
+}
+
+TEST_F(Panel, ASecondQuickTapOnTheToggleIsIgnored) {
+  SettingPanel& p = panelOf(3);
+  tap(p, Button::Toggle);
+  h.wait(0.2f);
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  EXPECT_TRUE(p.isFoldedOut());
+  EXPECT_EQ(h.audio().effectNames().size(), 1u);
+}
+
+TEST_F(Panel, DuringAStageTheNextButtonCannotBeTapped) {
+  SettingPanel& p = panelOf(3);
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  tapFoldOutPlace(p, Button::Next);
+  h.wait(5);
+  EXPECT_EQ(whichLevel, 3);
+  EXPECT_EQ(running(), "StandInStage");
+  EXPECT_TRUE(hostCalls.empty());
+}
+
+TEST_F(Panel, AFinishedStageShowsTheNextButtonEvenAfterFoldingInAndOut) {
+  SettingPanel& p = panelOf(3);
+  finishStage(p);
+  EXPECT_TRUE(p.isFoldedOut());
+  EXPECT_EQ(p.button(Button::Next)->opacity(), 255);
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  next(p);
+  EXPECT_EQ(stagesMade, std::vector<int>{4});
+  EXPECT_EQ(whichLevel, 4);
+}
+
+TEST_F(Panel, NextShowsTheWaitingOverlayThenStartsTheFollowingStage) {
+  SettingPanel& p = panelOf(2);
+  finishStage(p);
+  tap(p, Button::Next);
+  EXPECT_EQ(whichLevel, 3);
+  EXPECT_EQ(hostCalls, std::vector<std::string>{"requestNewInterstitial()V"});
+  h.wait(0.5f);
+  ASSERT_NE(p.childByTag(1), nullptr);
+  EXPECT_STREQ(p.childByTag(1)->gameClass(), "SplashScreen");
+  EXPECT_TRUE(h.log().contains("whichLevel3"));
+  h.wait(2.6f);
+  EXPECT_EQ(stagesMade, std::vector<int>{3});
+  EXPECT_EQ(running(), "StandInStage");
+  EXPECT_NE(runningLayer<StandInStage>(), stage_);
+}
+
+TEST_F(Panel, AFullScreenAdvertFollowsOnlyTheStagesOfTheAdvertSet) {
+  struct Case {
+    int finished;
+    bool advert;
+  };
+  for (const Case c : {Case{1, false}, Case{6, true}, Case{9, true}, Case{12, true},
+                       Case{13, false}, Case{2, false}}) {
+    hostCalls.clear();
+    SettingPanel& p = panelOf(c.finished);
+    finishStage(p);
+    tap(p, Button::Next);
+    h.wait(0.9f);
+    EXPECT_EQ(advertsShown(), 0) << "stage " << c.finished;
+    h.wait(0.2f);
+    EXPECT_EQ(advertsShown(), c.advert ? 1 : 0) << "stage " << c.finished;
+    h.wait(3);
+  }
+}
+
+TEST_F(Panel, NextAfterTheLastStagePlaysItAgain) {
+  SettingPanel& p = panelOf(14);
+  finishStage(p);
+  next(p);
+  EXPECT_EQ(whichLevel, 14);
+  EXPECT_EQ(stagesMade, std::vector<int>{14});
+}
+
+TEST_F(Panel, TheVideoButtonAsksTheHostAndGrantsNothing) {
+  SettingPanel& p = panelOf(3);
+  finishStage(p);
+  tap(p, Button::Video);
+  h.wait(0.5f);
+  EXPECT_NE(p.childByTag(1), nullptr);
+  h.wait(0.6f);
+  EXPECT_EQ(hostCalls, std::vector<std::string>{"ShowRewardedVideo()V"});
+  h.wait(2);
+  EXPECT_EQ(p.childByTag(1), nullptr);
+  EXPECT_EQ(running(), "StandInStage");
+  EXPECT_EQ(whichLevel, 3);
+  EXPECT_EQ(p.button(Button::Toggle)->runningActions(), 0);
+}
+
+}  // namespace
