@@ -475,7 +475,7 @@ bool DrawGajraLayer(Canvas& cv, const LayerRequest& r) {
       cv.Ellipse(x, y, 10, 10);
       cv.FillOutlined(c, 2);
     }
-    cairo_arc(cv.cr(), 386, 592, 62, M_PI * 1.1, M_PI * 1.9);
+    cairo_arc(cv.cr(), 386, 592, 62, M_PI * .1, M_PI * .9);  // over the top of the bun
     cv.Stroke(ColorByName("gold"), 3);
   } else {
     return false;

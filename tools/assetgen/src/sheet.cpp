@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -9,7 +10,6 @@
 namespace assetgen {
 namespace {
 
-constexpr int kColumns = 8;
 constexpr int kCell = 200;
 constexpr int kThumb = 176;
 constexpr int kCaption = 30;
@@ -26,9 +26,11 @@ void Checker(cairo_t* cr, double x, double y, double s) {
 
 bool WriteSheet(const std::vector<const Entry*>& pics, const std::string& title,
                 const std::string& path) {
-  int rows = static_cast<int>((pics.size() + kColumns - 1) / kColumns);
+  // a roughly square sheet, so a large group stays readable when zoomed
+  int columns = std::clamp(static_cast<int>(std::ceil(std::sqrt(pics.size()))), 8, 16);
+  int rows = static_cast<int>((pics.size() + columns - 1) / columns);
   int head = 50;
-  Canvas sheet(kColumns * kCell, head + rows * (kCell + kCaption));
+  Canvas sheet(columns * kCell, head + rows * (kCell + kCaption));
   cairo_t* cr = sheet.cr();
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
@@ -36,8 +38,8 @@ bool WriteSheet(const std::vector<const Entry*>& pics, const std::string& title,
               26, ColorByName("charcoal"));
   for (size_t i = 0; i < pics.size(); ++i) {
     const Entry& e = *pics[i];
-    double x = (i % kColumns) * kCell + (kCell - kThumb) / 2.0;
-    double y = head + (i / kColumns) * (kCell + kCaption) + 6;
+    double x = (i % columns) * kCell + (kCell - kThumb) / 2.0;
+    double y = head + (i / columns) * (kCell + kCaption) + 6;
     Checker(cr, x, y, kThumb);
     std::string error;
     auto cv = RenderPicture(e, error);
