@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"A.png 10x10", {}, 1},              // no kind
                       LineCase{"A.png 10x10 item colour", {}, 1},  // parameter without a value
                       LineCase{"\"A.png 10x10 item", {}, 1},       // unbalanced quote
-                      LineCase{"R{3..1}.png 5x5 item", {"R{3..1}.png"}, 0}));
+                      LineCase{"R{3..1}.png 5x5 item", {}, 1},     // a range that runs backwards
+                      LineCase{"R{1.2}.png 5x5 item", {}, 1}));    // a brace that is no range
 
 TEST(Manifest, SubstitutesRangeNumbersInParameters) {
   Manifest m = ParseManifest("P{1..2}_U{5..6}.png 5x5 item label=\"Part $1 design $2\"", "g");

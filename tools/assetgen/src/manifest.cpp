@@ -71,6 +71,17 @@ std::string Substitute(std::string value, const std::vector<int>& numbers) {
   return value;
 }
 
+// Every "{" must open a range "{a..b}" with a <= b.
+bool RangesValid(const std::string& name) {
+  std::string rest = name;
+  while (rest.find('{') != std::string::npos) {
+    auto range = FindRange(rest);
+    if (!range || rest.find('{') != range->pos) return false;
+    rest.replace(range->pos, range->len, "0");
+  }
+  return rest.find('}') == std::string::npos;
+}
+
 void Expand(const std::string& name, std::vector<int> numbers, const Entry& proto,
             std::vector<Entry>& out) {
   auto range = FindRange(name);
@@ -166,7 +177,12 @@ Manifest ParseManifest(std::string_view text, const std::string& group) {
       }
       proto.params[(*tokens)[i].substr(0, eq)] = (*tokens)[i].substr(eq + 1);
     }
-    if (ok) Expand((*tokens)[0], {}, proto, m.entries);
+    if (!ok) continue;
+    if (!RangesValid((*tokens)[0])) {
+      m.errors.push_back({where, "bad range in " + (*tokens)[0] + " (expected {a..b}, a <= b)"});
+      continue;
+    }
+    Expand((*tokens)[0], {}, proto, m.entries);
   }
   return m;
 }
