@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -68,7 +70,7 @@ class Mixer : public ::testing::Test {
   }
 };
 
-TEST_F(Mixer, SoundsPlayForTheirStatedLength) {
+TEST_F(Mixer, SoundsAreAudibleForTheirStatedLength) {
   const Pack& pack = ProjectPack();
   int frequency = 0, channels = 0;
   Uint16 format = 0;
@@ -81,6 +83,10 @@ TEST_F(Mixer, SoundsPlayForTheirStatedLength) {
     double seconds = chunk->alen / (frequency * channels * 2.0);
     // a looped sound is a little shorter: its crossfade is folded into its start
     EXPECT_NEAR(seconds, e.seconds, 0.1 + 0.1 * e.seconds) << e.name;
+    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+    int peak = 0;
+    for (Uint32 i = 0; i < chunk->alen / 2; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
+    EXPECT_GT(peak, 8000) << e.name << " is nearly silent";
     Mix_FreeChunk(chunk);
   }
 }
