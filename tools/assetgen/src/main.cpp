@@ -1,6 +1,9 @@
 // assetgen: builds the placeholder asset pack from the manifest, or contact sheets of it.
 //   assetgen --manifest DIR --out DIR [--jobs N]
 //   assetgen --manifest DIR --sheet FILE.png [--group NAME]
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -8,6 +11,17 @@
 #include "generate.h"
 #include "manifest.h"
 #include "sheet.h"
+
+namespace {
+
+// Frees cairo's and fontconfig's caches, so a leak checker sees only the generator's own memory.
+int Finish(int status) {
+  cairo_debug_reset_static_data();
+  FcFini();
+  return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string manifest_dir, out_dir, sheet, group;
@@ -35,9 +49,9 @@ int main(int argc, char** argv) {
   if (!sheet.empty()) {
     for (const auto& path : assetgen::WriteSheets(m, sheet, group))
       std::printf("%s\n", path.c_str());
-    return 0;
+    return Finish(0);
   }
   auto errors = assetgen::GeneratePack(m, out_dir, jobs);
   for (const auto& e : errors) std::fprintf(stderr, "assetgen: %s\n", e.c_str());
-  return errors.empty() ? 0 : 1;
+  return Finish(errors.empty() ? 0 : 1);
 }
