@@ -78,6 +78,11 @@ PicturePtr NullRenderer::readScreen() {
 void drawTree(Renderer& r, Node& node, const Affine& parentToWorld) {
   if (!node.visible()) return;
   const Affine toWorld = parentToWorld * node.nodeToParent();
+  if (auto* own = dynamic_cast<DrawsSubtree*>(&node)) return own->drawSubtree(r, toWorld);
+  drawNodeAndChildren(r, node, toWorld);
+}
+
+void drawNodeAndChildren(Renderer& r, Node& node, const Affine& toWorld) {
   const auto& kids = node.children();
   size_t i = 0;
   for (; i < kids.size() && kids[i]->z() < 0; ++i) drawTree(r, *kids[i], toWorld);

@@ -132,6 +132,16 @@ class NullRenderer final : public Renderer {
 // Draws a node and its subtree: children with negative z behind the node's own picture, the
 // others in front, ties in arrival order. Hidden nodes hide their subtree.
 void drawTree(Renderer& r, Node& node, const Affine& parentToWorld);
+// The same for a node already placed at toWorld, whatever its visibility.
+void drawNodeAndChildren(Renderer& r, Node& node, const Affine& toWorld);
+
+// A node that draws its whole subtree its own way (the grid effect draws its children into a
+// canvas and shows that in tiles).
+class DrawsSubtree {
+ public:
+  virtual ~DrawsSubtree() = default;
+  virtual void drawSubtree(Renderer& r, const Affine& toWorld) = 0;
+};
 
 // A transparent straight-alpha picture of a size (what a null renderer reads back).
 PicturePtr blankPicture(int width, int height);
