@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/host.h"
+#include "app/share_picture.h"
 #include "engine/engine.h"
 
 namespace {
@@ -36,5 +37,8 @@ void BridgeClass::ShowRewardedVideo() {
 }
 
 void BridgeClass::openShareDialog() {
+  // The picture is complete on disk before the host is asked; if it could not be written the
+  // host is still asked, and shares what it can.
+  saveSharePicture();
   callHost("openShare");
 }

@@ -9,6 +9,7 @@
 namespace {
 constexpr float kAppreciationCooldown = 3.0f;
 constexpr int kAppreciationSounds = 7;
+constexpr eng::Vec2 kPhaseBurstAt{384, -50};
 }  // namespace
 
 void PlaySound(const std::string& name) {
@@ -33,6 +34,23 @@ void ScaleInOutEffectOnce(eng::Node* node) {
   if (!node) return;
   using namespace eng::act;
   node->run(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1.0f)));
+}
+
+eng::ParticleSystem* AddParticle(eng::Node* parent, eng::Vec2 position, bool stopAtOnce,
+                                 bool autoRemove, int z, bool toolComplete) {
+  auto burst = eng::ParticleSystem::create(toolComplete ? "ToolCompleteParti1.plist"
+                                                        : "PhaseComplete1.plist");
+  burst->setPosition(toolComplete ? position : kPhaseBurstAt);
+  eng::ParticleSystem* added = parent ? parent->addChild(std::move(burst), z) : nullptr;
+  if (added) {
+    added->setAutoRemove(autoRemove);
+    if (stopAtOnce) added->stop();
+  }
+  if (toolComplete)
+    PlaySound("Sparkle_" + std::to_string(eng::engine().random().range(2, 4)) + ".mp3");
+  else
+    PlaySound("cheer.mp3");
+  return added;
 }
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position) {

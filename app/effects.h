@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/particles.h"
 #include "engine/sprite.h"
 
 // "TapSound.mp3", for item taps and button taps alike.
@@ -17,6 +18,14 @@ void PlaySound(const std::string& name);
 void AppriciationSound(eng::Node* node);
 // Scales to 1.1 and back to 1.0 over 0.4 s, whatever the scale was before.
 void ScaleInOutEffectOnce(eng::Node* node);
+
+// A reward burst added to parent at z-order z. A finished tool or item (toolComplete) bursts
+// "ToolCompleteParti1.plist" at position with one of "Sparkle_2.mp3" … "Sparkle_4.mp3"; a
+// finished phase bursts "PhaseComplete1.plist" from below the bottom edge at (384, -50),
+// whatever position says, with "cheer.mp3". stopAtOnce stops emission at once (particles out
+// finish their life); autoRemove takes the effect away when it is done. Owned by parent.
+eng::ParticleSystem* AddParticle(eng::Node* parent, eng::Vec2 position, bool stopAtOnce,
+                                 bool autoRemove, int z, bool toolComplete);
 
 // A sprite of the picture, at position in parent's space, added to parent (which owns it).
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position);

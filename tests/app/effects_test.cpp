@@ -68,4 +68,30 @@ TEST(Effects, TapSoundsPlayOnceAtNormalPitch) {
   }
 }
 
+TEST(Effects, APhaseBurstRisesFromBelowTheBottomWhateverThePosition) {
+  testkit::Harness h;
+  auto parent = eng::Node::create();
+  auto* burst = AddParticle(parent.get(), {100, 100}, false, true, 10, false);
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->position(), (eng::Vec2{384, -50}));
+  EXPECT_EQ(burst->fileName(), "PhaseComplete1.plist");
+  EXPECT_EQ(burst->z(), 10);
+  EXPECT_TRUE(burst->autoRemove());
+  EXPECT_EQ(h.audio().effectNames(), std::vector<std::string>{"cheer.mp3"});
+}
+
+TEST(Effects, AToolBurstSitsAtItsPositionWithASparkle) {
+  testkit::Harness h;
+  auto parent = eng::Node::create();
+  for (int i = 0; i < 12; ++i) {
+    auto* burst = AddParticle(parent.get(), {100, 120}, true, false, 3, true);
+    EXPECT_EQ(burst->position(), (eng::Vec2{100, 120}));
+    EXPECT_EQ(burst->fileName(), "ToolCompleteParti1.plist");
+    EXPECT_FALSE(burst->emitting()) << "stopped at once";
+  }
+  for (const auto& name : h.audio().effectNames())
+    EXPECT_TRUE(name == "Sparkle_2.mp3" || name == "Sparkle_3.mp3" || name == "Sparkle_4.mp3")
+        << name;
+}
+
 }  // namespace
