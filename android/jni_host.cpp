@@ -2,6 +2,7 @@
 
 #include "app/game_application.h"
 #include "engine/log.h"
+#include "menus/scene_table.h"
 
 const char* const kHostActivityClass = WEDDING_HOST_CLASS;
 
@@ -50,6 +51,7 @@ bool JniHost::callStatic(const char* method, const char* signature) {
 
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
   setCurrentHost(std::make_unique<JniHost>(vm));
+  installSceneTable();
   wedding_main();
   return JNI_VERSION_1_6;
 }
