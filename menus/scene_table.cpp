@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "menus/level_screen.h"
+#include "menus/main_screen.h"
 #include "menus/splash_screen.h"
 
 namespace {
@@ -18,6 +19,7 @@ std::shared_ptr<eng::Scene> stageScene(int stage) {
 void installSceneTable() {
   auto& table = sceneTable();
   table.splash = [] { return SplashScreen::scene(); };
+  table.mainMenu = [] { return MainScreen::scene(); };
   table.levelMap = [] { return LevelScreen::scene(); };
   table.stage = stageScene;
 }

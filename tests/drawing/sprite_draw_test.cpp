@@ -127,3 +127,20 @@ TEST_F(SpriteDrawing, ScreenshotIsAPngAtWindowSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpriteDrawing, AFadeDarkensTheOutgoingSceneAndBrightensTheIncomingOne) {
+  add(scene(), solid({200, 0, 0}, 64, 64), {32, 32});
+  auto next = Scene::create();
+  add(*next, solid({0, 0, 200}, 64, 64), {32, 32});
+  engine().replaceScene(next, 1.0f);
+  harness_.wait(0.25f);
+  EXPECT_TRUE(near(frameAt(32, 32), {100, 0, 0, 255}, 4)) << "outgoing, half dark";
+  harness_.wait(0.5f);
+  EXPECT_TRUE(near(frameAt(32, 32), {0, 0, 100, 255}, 4)) << "incoming, half dark";
+  harness_.wait(0.3f);
+  EXPECT_TRUE(near(frameAt(32, 32), {0, 0, 200, 255}));
+}
+
+}  // namespace
