@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "engine/actions.h"
+#include "menus/level_screen.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace {
@@ -157,6 +158,52 @@ TEST_F(Panel, TheVideoButtonAsksTheHostAndGrantsNothing) {
   EXPECT_EQ(running(), "StandInStage");
   EXPECT_EQ(whichLevel, 3);
   EXPECT_EQ(p.button(Button::Toggle)->runningActions(), 0);
+}
+
+TEST_F(Panel, StagesFiveEightAndTenAreReachedThroughTheMap) {
+  struct Case {
+    int stage;
+    Button button;
+  };
+  for (const Case c :
+       {Case{4, Button::Next}, Case{7, Button::Next}, Case{9, Button::Next},
+        Case{5, Button::Replay}, Case{8, Button::Replay}, Case{10, Button::Replay}}) {
+    SettingPanel& p = panelOf(c.stage);
+    finishStage(p);
+    tap(p, c.button);
+    h.wait(4.1f);
+    const int shown = c.button == Button::Next ? c.stage + 1 : c.stage;
+    ASSERT_EQ(running(), "LevelScreen") << "stage " << c.stage;
+    EXPECT_EQ(runningLayer<LevelScreen>()->page(), shown - 1) << "stage " << c.stage;
+  }
+  EXPECT_TRUE(stagesMade.empty());
+}
+
+TEST_F(Panel, AnUnlockedStageEightIsPlayedStraightAway) {
+  eng::engine().store().setBool("VideoLock_2", true);
+  SettingPanel& p = panelOf(7);
+  finishStage(p);
+  next(p);
+  EXPECT_EQ(stagesMade, std::vector<int>{8});
+}
+
+TEST_F(Panel, TheMapButtonOpensTheMapOnTheCurrentStage) {
+  SettingPanel& p = panelOf(6);
+  tap(p, Button::Toggle);
+  h.wait(0.6f);
+  tap(p, Button::LevelMap);
+  h.wait(0.6f);
+  ASSERT_EQ(running(), "LevelScreen");
+  EXPECT_EQ(runningLayer<LevelScreen>()->page(), 5);
+}
+
+TEST_F(Panel, NextToAStageNotBuiltYetOpensTheMap) {
+  unbuiltStages = {3};
+  SettingPanel& p = panelOf(2);
+  finishStage(p);
+  next(p);
+  EXPECT_EQ(running(), "LevelScreen");
+  EXPECT_TRUE(h.log().contains("no scene for stage 3"));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The quit confirmation the main menu shows on the back key: no closes it, yes ends the game.
+// The main menu adds it with tag 333 and removes it again on a second back key.
+#pragma once
+
+#include "app/scene_base.h"
+#include "engine/sprite.h"
+
+class ExitPopup final : public Screen<ExitPopup, ListenerGated> {
+ public:
+  ExitPopup();
+
+  eng::Sprite* panel() const { return panel_; }
+  eng::Sprite* noButton() const { return no_; }
+  eng::Sprite* yesButton() const { return yes_; }
+
+ private:
+  void build() override;
+  bool touchBegan(const eng::Touch&) override;
+
+  eng::Sprite* panel_ = nullptr;
+  eng::Sprite* no_ = nullptr;
+  eng::Sprite* yes_ = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "menus/exit_popup.h"
+
+#include "menus/main_screen.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace {
+
+class Popup : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    auto scene = MainScreen::scene();
+    menu_ = static_cast<MainScreen*>(scene->mainLayer());
+    eng::engine().runScene(std::move(scene));
+    h.frames(1);
+    h.back();
+  }
+  ExitPopup* popup() const {
+    return dynamic_cast<ExitPopup*>(menu_->childByTag(MainScreen::kExitPopupTag));
+  }
+  void tap(const eng::Sprite* button) { h.tapAt(*popup()->panel(), button->position()); }
+
+  MainScreen* menu_ = nullptr;
+};
+
+TEST_F(Popup, ATapInItsFirstTenthOfASecondIsNotDelivered) {
+  tap(popup()->noButton());
+  h.wait(0.5f);
+  ASSERT_NE(popup(), nullptr);
+  tap(popup()->noButton());
+  EXPECT_EQ(h.audio().effectNames(), std::vector<std::string>{"TapSound.mp3"});
+  h.wait(0.15f);
+  EXPECT_NE(popup(), nullptr);
+  h.wait(0.1f);
+  EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(Popup, BackRightAfterNoClosesItAtOnceAndItCanOpenAgain) {
+  h.wait(0.2f);
+  tap(popup()->noButton());
+  h.wait(0.1f);
+  h.back();
+  EXPECT_EQ(popup(), nullptr);
+  h.wait(0.5f);
+  h.back();
+  EXPECT_NE(popup(), nullptr);
+  h.wait(0.5f);
+  EXPECT_NE(popup(), nullptr);
+}
+
+TEST_F(Popup, YesFlushesTheStoreAndEndsTheGame) {
+  eng::engine().store().setBool("unflushed", true);
+  h.wait(0.2f);
+  tap(popup()->yesButton());
+  h.frames(1);
+  EXPECT_TRUE(eng::engine().ended());
+  EXPECT_TRUE(eng::SettingsStore(eng::engine().store().path()).boolValue("unflushed"));
+}
+
+}  // namespace
