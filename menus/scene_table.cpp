@@ -4,12 +4,18 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
+#include "scenes/courtship/call_view.h"
+#include "scenes/courtship/dating_view.h"
 
 namespace {
 // Stages whose scenes are not written yet give null; the redirects then keep the player on
 // the level map.
 std::shared_ptr<eng::Scene> stageScene(int stage) {
   switch (stage) {
+    case 1:
+      return CallView::scene();
+    case 2:
+      return Dating_View::scene();
     default:
       return nullptr;
   }

@@ -1,0 +1,306 @@
+#include "scenes/courtship/dating_view.h"
+
+#include <span>
+#include <string>
+
+#include "app/effects.h"
+#include "engine/actions.h"
+#include "engine/engine.h"
+#include "engine/layer.h"
+#include "menus/setting_panel.h"
+
+namespace {
+using Place = Dating_View::Place;
+
+constexpr eng::Vec2 kHeartAt{329.95f, 878.93f};
+constexpr eng::Vec2 kNotesAt{644, 511.81f};
+constexpr eng::Vec2 kCarpetAt{385.42f, 330};
+constexpr eng::Vec2 kCarpetBurstAt{438.27f, 346.96f};
+constexpr eng::Vec2 kCharactersAt{307, 378.25f};
+
+// Tools stand in a row along the bottom edge, 150 apart.
+constexpr float kFirstToolX = 85, kToolSpacing = 150, kToolY = 50;
+constexpr float kFirstPopIn = 1.0f, kPopInStagger = 0.25f, kPopInSeconds = 0.25f;
+constexpr float kHintDelay = 0.5f;
+
+struct PlaceSpec {
+  const char* picture;
+  eng::Vec2 at;
+};
+constexpr std::array<PlaceSpec, Dating_View::kPlaceCount> kPlaces{{
+    {"Dating_Use_Item_2.png", {48.41f, 217.60f}},
+    {"Dating_Use_Item_2.png", {622.58f, 211.44f}},
+    {"Dating_Use_Item_3.png", {132, 219.97f}},
+    {"Dating_Use_Item_3.png", {708, 219.97f}},
+    {"Dating_Use_Item_4.png", {673.35f, 483.16f}},
+}};
+// A plate sits under each food place, centred, a little below its middle.
+constexpr float kPlateDrop = 23;
+
+// The places each drag tool's item may go to, in the order they are tried.
+constexpr std::array kFoodPlaces{Place::A, Place::B};
+constexpr std::array kCandlePlaces{Place::C, Place::D};
+constexpr std::array kMusicPlaces{Place::Four};
+std::span<const Place> placesOf(int tool) {
+  switch (tool) {
+    case 2:
+      return kFoodPlaces;
+    case 3:
+      return kCandlePlaces;
+    case 4:
+      return kMusicPlaces;
+    default:
+      return {};
+  }
+}
+
+constexpr uint8_t kUsable = 255, kUsedUp = 150;
+constexpr eng::Vec2 kOffScreen{100000, 100000};
+constexpr eng::Color3 kBlinkDark{50, 50, 50};
+constexpr float kBlinkSeconds = 0.2f;
+constexpr float kPopSeconds = 0.1f, kPopScale = 1.15f;
+constexpr float kFlyBackSeconds = 0.3f;
+constexpr float kCarpetFillSeconds = 0.5f, kCarpetRestSeconds = 0.2f;
+constexpr float kHeartWait = 1.0f, kHeartDimWait = 0.5f, kHeartFillSeconds = 1.0f;
+
+std::string toolPicture(int k) {
+  return "Dating_Tool_" + std::to_string(k) + ".png";
+}
+std::string itemPicture(int k) {
+  return "Dating_Use_Item_" + std::to_string(k) + ".png";
+}
+
+bool landscape() {
+  const eng::Size window = eng::engine().windowSize();
+  return window.width > window.height;
+}
+
+// A tool still at scale 0 has an empty box and cannot be hit, even on its very centre.
+bool hits(const eng::Node& node, eng::Vec2 p) {
+  const eng::Rect box = node.boundingBox();
+  return box.size.width > 0 && box.size.height > 0 && box.contains(p);
+}
+}  // namespace
+
+Dating_View::Dating_View() : Screen({.name = "Dating_View", .back = BackKey::Leave}) {}
+
+void Dating_View::build() {
+  using namespace eng;
+  hint_ = addChild(HintAnimation::make(), 5);
+  settingPanel = addChild(SettingPanel::make(), 10);
+  createSprite(this, "Dating_Bg.png", landscape() ? Vec2{512, 384} : Vec2{384, 512});
+
+  heart_ = addChild(Progress::create("Dating_Heart.png", ProgressType::Radial));
+  heart_->setPosition(kHeartAt);
+  heart_->setPercentage(0);
+
+  places_[Four].sprite = createSprite(this, kPlaces[Four].picture, kPlaces[Four].at);
+  places_[Four].sprite->setVisible(false);
+
+  notes_ = addChild(ParticleSystem::create("Music_Notes_Particle.plist"));
+  notes_->setScale(1.0f);
+  notes_->setPosition(kNotesAt);
+  notes_->stop();
+
+  carpet_ = addChild(Progress::create("Dating_carpet_0.png", ProgressType::Bar));
+  carpet_->setMidpoint({0, 1});
+  carpet_->setBarChangeRate({1, 0});
+  carpet_->setPosition(kCarpetAt);
+  carpet_->setPercentage(0);
+
+  createSprite(this, "Dating_Character.png", kCharactersAt);
+  buildTools();
+  buildDropPlaces();
+  dragged_ = addChild(Sprite::create());
+
+  hint_->ShowTapHintHand(tool(1)->position(), 0.0f, kHintDelay);
+}
+
+void Dating_View::buildTools() {
+  using namespace eng::act;
+  auto* row = addChild(eng::Layer::create());
+  for (int k = 1; k <= kToolCount; ++k) {
+    eng::Sprite* t =
+        createSprite(row, toolPicture(k), {kFirstToolX + kToolSpacing * (k - 1), kToolY});
+    t->setScale(0);
+    t->setOpacity(kUsable);
+    t->run(sequence(delay(kFirstPopIn + kPopInStagger * (k - 1)),
+                    call([] { PlaySound("Button_Scale.mp3"); }), scaleTo(kPopInSeconds, 1.0f)));
+    tools_[k - 1] = t;
+  }
+}
+
+// On a layer of their own after the tool row, so a place draws over the tools.
+void Dating_View::buildDropPlaces() {
+  auto* layer = addChild(eng::Layer::create());
+  for (Place p : {A, B, C, D}) {
+    eng::Sprite* s = createSprite(layer, kPlaces[p].picture, kPlaces[p].at);
+    s->setVisible(false);
+    places_[p].sprite = s;
+  }
+  for (Place p : kFoodPlaces) {
+    const eng::Size size = places_[p].sprite->contentSize();
+    createSprite(places_[p].sprite, "Dating_Plate.png",
+                 {size.width / 2, size.height / 2 - kPlateDrop}, -1);
+  }
+}
+
+void Dating_View::Tap_Sound() {
+  DispatchGated::Tap_Sound();
+  hint_->HideHint();
+}
+
+int Dating_View::toolUnderTouch() const {
+  if (holding_ || dragged_->runningActions() > 0) return 0;
+  for (int k = 1; k <= kToolCount; ++k)
+    if (tool(k)->opacity() == kUsable && hits(*tool(k), touchPoint)) return k;
+  return 0;
+}
+
+bool Dating_View::touchBegan(const eng::Touch&) {
+  const int k = toolUnderTouch();
+  if (k == 0) return true;
+  activeTool_ = k;
+  if (k == 1)
+    layCarpet();
+  else if (k == 5)
+    fillHeart();
+  else
+    pickItem(k);
+  return true;
+}
+
+void Dating_View::pickItem(int k) {
+  Tap_Sound();
+  holding_ = true;
+  dragged_->setPicture(itemPicture(k));
+  dragged_->setPosition(touchPoint);
+  dragged_->setVisible(true);
+  tool(k)->setPicture("Dating_Blank_Btn.png");
+  blinkFreePlaces();
+}
+
+void Dating_View::blinkFreePlaces() {
+  using namespace eng::act;
+  for (Place p : placesOf(activeTool_)) {
+    if (places_[p].placed) continue;
+    eng::Sprite* s = places_[p].sprite;
+    s->stopAllActions();
+    s->setVisible(true);
+    s->run(
+        forever(sequence(tintTo(kBlinkSeconds, kBlinkDark), tintTo(kBlinkSeconds, eng::kWhite))));
+  }
+}
+
+void Dating_View::stopBlinking(bool hideFree) {
+  for (Place p : placesOf(activeTool_)) {
+    if (places_[p].placed) continue;
+    eng::Sprite* s = places_[p].sprite;
+    s->stopAllActions();
+    s->setColor(eng::kWhite);
+    if (hideFree) s->setVisible(false);
+  }
+}
+
+// Touches, keys and the other tools wait until the heart is full.
+void Dating_View::fillHeart() {
+  using namespace eng::act;
+  Tap_Sound();
+  Disable_touch();
+  heart_->run(sequence(delay(kHeartWait), call([this] { tool(5)->setOpacity(kUsedUp); }),
+                       delay(kHeartDimWait), eng::act::progressTo(kHeartFillSeconds, 100),
+                       call([this] {
+                         done_[4] = true;
+                         AddParticle(this, heart_->position(), false, true, 10, true);
+                         AppriciationSound(this);
+                         View_Done();
+                         Enable_touch();
+                       })));
+}
+
+// Tool 1 never wears out: every tap lays the next design, from 0 round to 10 and back.
+void Dating_View::layCarpet() {
+  using namespace eng::act;
+  if (carpet_->runningActions() > 0) return;
+  if (carpetIndex_ == kCarpetDesigns) carpetIndex_ = 0;
+  Tap_Sound();
+  carpet_->setPercentage(0);
+  carpet_->setPicture("Dating_carpet_" + std::to_string(carpetIndex_) + ".png");
+  carpet_->run(sequence(eng::act::progressTo(kCarpetFillSeconds, 100), delay(kCarpetRestSeconds),
+                        call([this] {
+                          done_[0] = true;
+                          AddParticle(this, kCarpetBurstAt, false, true, 10, true);
+                          AppriciationSound(this);
+                          View_Done();
+                          ++carpetIndex_;
+                        })));
+}
+
+Place Dating_View::dropTarget() const {
+  if (tool(activeTool_)->opacity() != kUsable) return kPlaceCount;
+  const eng::Rect item = dragged_->boundingBox();
+  for (Place p : placesOf(activeTool_))
+    if (!places_[p].placed && item.intersects(places_[p].sprite->boundingBox())) return p;
+  return kPlaceCount;
+}
+
+// The item lands as soon as it touches a free place, while the finger is still down.
+void Dating_View::touchMoved(const eng::Touch&) {
+  if (!holding_) return;
+  dragged_->setPosition(touchPoint);
+  const Place target = dropTarget();
+  if (target == kPlaceCount) return;
+  dropOn(target);
+  View_Done();
+  holding_ = false;
+}
+
+void Dating_View::dropOn(Place target) {
+  using namespace eng::act;
+  const int k = activeTool_;
+  dragged_->setPosition(kOffScreen);
+  stopBlinking(/*hideFree=*/true);
+  DropPlace& place = places_[target];
+  place.sprite->setVisible(true);
+  place.placed = true;
+  place.sprite->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1.0f)));
+  tool(k)->setPicture(toolPicture(k));
+  AddParticle(this, place.sprite->position(), false, true, 10, true);
+  AppriciationSound(this);
+  if (k == 4) notes_->reset();
+
+  bool allPlaced = true;
+  for (Place p : placesOf(k)) allPlaced = allPlaced && places_[p].placed;
+  if (allPlaced) {
+    tool(k)->setOpacity(kUsedUp);
+    done_[k - 1] = true;
+  }
+}
+
+void Dating_View::touchEnded(const eng::Touch&) {
+  if (holding_) sendItemBack();
+  eng::logf(eng::LogLevel::Debug, "touch", "%0.2f,%0.2f", touchPoint.x, touchPoint.y);
+}
+
+// Let go anywhere but on a free place: the item flies home and the empty places go away.
+void Dating_View::sendItemBack() {
+  using namespace eng::act;
+  const int k = activeTool_;
+  dragged_->run(
+      sequence(easeIn(moveTo(kFlyBackSeconds, tool(k)->position()), 1.0f), call([this, k] {
+                 tool(k)->setPicture(toolPicture(k));
+                 dragged_->setVisible(false);
+               })));
+  stopBlinking(/*hideFree=*/true);
+  holding_ = false;
+}
+
+void Dating_View::View_Done() {
+  if (finished_) return;
+  for (bool done : done_)
+    if (!done) return;
+  finished_ = true;
+  AddParticle(this, {0, 0}, false, true, 10, false);
+  AppriciationSound(this);
+  settingPanel->openSettingPanel();
+}

@@ -1,0 +1,87 @@
+// Stage 2, the dinner date: the couple in the middle and five tools in a row at the bottom,
+// used in any order. Tool 1 lays a carpet (each further tap the next of eleven designs); the
+// items of tools 2 and 3 are dragged onto two places each and the item of tool 4 onto one,
+// which starts the music notes; tool 5 fills a heart. With all five done the settings panel
+// opens.
+#pragma once
+
+#include <array>
+
+#include "app/hint_animation.h"
+#include "app/scene_base.h"
+#include "engine/particles.h"
+#include "engine/progress.h"
+#include "engine/sprite.h"
+
+class Dating_View final : public Screen<Dating_View, DispatchGated> {
+ public:
+  // The places items are dropped on: A and B take tool 2's item, C and D tool 3's, Four
+  // tool 4's.
+  enum Place { A, B, C, D, Four, kPlaceCount };
+  static constexpr int kToolCount = 5;
+  static constexpr int kCarpetDesigns = 11;
+
+  Dating_View();
+
+  // "Tap_Sound.mp3", and the hint goes away: the player has acted.
+  void Tap_Sound();
+  // Opens the settings panel once every task is done.
+  void View_Done() override;
+
+  // --- the stage's state, for tests and the state dump
+  eng::Sprite* tool(int k) const { return tools_[k - 1]; }
+  eng::Sprite* place(Place p) const { return places_[p].sprite; }
+  bool placed(Place p) const { return places_[p].placed; }
+  // Done marks by tool: the carpet, the pairs of tools 2 and 3, place Four, the heart.
+  bool taskDone(int k) const { return done_[k - 1]; }
+  bool finished() const { return finished_; }
+  bool holding() const { return holding_; }
+  int activeTool() const { return activeTool_; }
+  int carpetIndex() const { return carpetIndex_; }
+  eng::Progress* carpet() const { return carpet_; }
+  eng::Progress* heart() const { return heart_; }
+  eng::Sprite* draggedPicture() const { return dragged_; }
+  eng::ParticleSystem* musicNotes() const { return notes_; }
+  HintAnimation* hint() const { return hint_; }
+  SettingPanel* panel() const { return settingPanel; }
+
+ private:
+  struct DropPlace {
+    eng::Sprite* sprite = nullptr;
+    bool placed = false;
+  };
+
+  void build() override;
+  void buildTools();
+  void buildDropPlaces();
+  bool touchBegan(const eng::Touch&) override;
+  void touchMoved(const eng::Touch&) override;
+  void touchEnded(const eng::Touch&) override;
+
+  // The first usable tool under the touch point, 0 for none.
+  int toolUnderTouch() const;
+  void pickItem(int k);
+  void fillHeart();
+  void layCarpet();
+  // The free place of the held item that the item touches, or kPlaceCount for none.
+  Place dropTarget() const;
+  void dropOn(Place target);
+  void sendItemBack();
+  // Starts or stops the blinking of the held item's free places.
+  void blinkFreePlaces();
+  void stopBlinking(bool hideFree);
+
+  HintAnimation* hint_ = nullptr;
+  eng::Progress* heart_ = nullptr;
+  eng::ParticleSystem* notes_ = nullptr;
+  eng::Progress* carpet_ = nullptr;
+  std::array<eng::Sprite*, kToolCount> tools_{};
+  std::array<DropPlace, kPlaceCount> places_{};
+  eng::Sprite* dragged_ = nullptr;
+
+  int carpetIndex_ = 0;
+  std::array<bool, kToolCount> done_{};
+  bool finished_ = false;
+  bool holding_ = false;
+  int activeTool_ = 1;
+};
