@@ -111,6 +111,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
 void LevelScreen::startStage(int index) {
   HoldTouchOFF(kStartingHold);
   whichLevel = index + 1;
+  AddParticle(this, cards_[index]->position(), false, true, 10, true);
   AppriciationSound(this);
   schedule("LevelRedirect", kRedirectAfter, [this] { LevelRedirect(); });
 }
