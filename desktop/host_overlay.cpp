@@ -1,0 +1,65 @@
+#include "desktop/host_overlay.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace desktop {
+
+namespace {
+constexpr int kFontPixels = 44;
+constexpr eng::Color4 kVeil = eng::premultiplied({20, 10, 40}, 215);
+
+void fill(eng::Renderer& r, eng::Rect area, eng::Color4 color) {
+  const eng::Vec2 a{area.minX(), area.minY()}, b{area.maxX(), area.minY()},
+      c{area.maxX(), area.maxY()}, d{area.minX(), area.maxY()};
+  const std::array<eng::Vertex, 6> quad{{{a, {}, color},
+                                         {b, {}, color},
+                                         {c, {}, color},
+                                         {a, {}, color},
+                                         {c, {}, color},
+                                         {d, {}, color}}};
+  r.drawTriangles(eng::TextureRef{}, quad, eng::kBlendNormal);
+}
+}  // namespace
+
+std::string overlayCaption(const DesktopHost::Overlay& overlay) {
+  if (overlay.kind == DesktopHost::OverlayKind::Advert) return "Advert (placeholder)";
+  const int left = static_cast<int>(std::ceil(overlay.secondsLeft - 1e-9));
+  return "Rewarded video: " + std::to_string(left) + " s";
+}
+
+HostOverlay::HostOverlay() {
+  if (!TTF_WasInit() && TTF_Init() != 0) return;
+  const std::string path = eng::engine().assets().find("arial.ttf");
+  if (!path.empty()) font_ = TTF_OpenFont(path.c_str(), kFontPixels);
+}
+
+HostOverlay::~HostOverlay() {
+  captions_.clear();
+  if (font_) TTF_CloseFont(font_);
+}
+
+eng::PicturePtr HostOverlay::caption(const std::string& text) {
+  if (!font_) return nullptr;
+  if (auto it = captions_.find(text); it != captions_.end()) return it->second;
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255});
+  SDL_Surface* rgba =
+      rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_FreeSurface(rendered);
+  auto picture = rgba ? std::make_shared<eng::Picture>(rgba) : nullptr;
+  return captions_[text] = picture;
+}
+
+void HostOverlay::draw(eng::Renderer& renderer, const DesktopHost::Overlay& overlay,
+                       eng::Size design) {
+  fill(renderer, {0, 0, design.width, design.height}, kVeil);
+  auto text = caption(overlayCaption(overlay));
+  if (!text) return;
+  const eng::Size size = text->size();
+  const eng::Vec2 at{(design.width - size.width) / 2, (design.height - size.height) / 2};
+  renderer.drawPicture(text, eng::Affine::translation(at), size, eng::kWhite, 255, false, false);
+}
+
+}  // namespace desktop

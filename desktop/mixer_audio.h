@@ -1,0 +1,54 @@
+// Real sound through SDL2_mixer: one looping or single music track, sound effects on mixer
+// channels with ids, volumes 0 to 1. Sounds are found through the engine's asset folders; a
+// sound that can't be loaded plays nothing.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace desktop {
+
+class MixerAudio final : public eng::Audio {
+ public:
+  // Null (and one log line) when no audio device can be opened.
+  static std::unique_ptr<MixerAudio> open();
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  void playMusic(const std::string& name, bool loop) override;
+  void stopMusic() override;
+  void setMusicVolume(float v) override;
+  float musicVolume() const override { return musicVolume_; }
+  int playEffect(const std::string& name, bool loop, float pitch, float pan, float gain) override;
+  void stopEffect(int id) override;
+  void stopAllEffects() override;
+  void setEffectsVolume(float v) override;
+  float effectsVolume() const override { return effectsVolume_; }
+
+ private:
+  struct ChunkDeleter {
+    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+  };
+  struct MusicDeleter {
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+  };
+
+  MixerAudio() = default;
+  Mix_Chunk* chunk(const std::string& name);
+
+  std::unique_ptr<Mix_Music, MusicDeleter> music_;
+  std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
+  // The effect id each channel played last, so a stale id never stops a newer sound.
+  std::vector<int> channelIds_;
+  int nextId_ = 1;
+  float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+#include "desktop/player_loop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace desktop {
+
+eng::Size fittingWindowSize(bool landscape) {
+  const eng::Size design = landscape ? eng::Size{1024, 768} : eng::Size{768, 1024};
+  SDL_Rect usable{0, 0, int(design.width), int(design.height)};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    SDL_Rect whole{};
+    if (SDL_GetDisplayBounds(0, &whole) == 0) usable = whole;
+    SDL_Rect bounds{};
+    // The usable area leaves out panels and docks; never exceed it.
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) usable.h = std::min(usable.h, bounds.h);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  const float height = std::floor(float(usable.h) * 0.9f);
+  return {std::round(height * design.width / design.height), height};
+}
+
+int runPlayer(Session& session) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 frameTicks = frequency / 60;
+  Uint64 next = SDL_GetPerformanceCounter();
+  while (!session.quitRequested() && !eng::engine().ended()) {
+    session.frame();
+    // Vsync usually paces the frames; this keeps 60 per second where it does not.
+    next += frameTicks;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now < next)
+      SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+    else
+      next = now;
+  }
+  return 0;
+}
+
+}  // namespace desktop

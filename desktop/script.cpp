@@ -1,0 +1,182 @@
+#include "desktop/script.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+enum class Args { None, Size, Seed, Word, Seconds, Point, Drag, Path, Flag };
+// Setup commands must come before launch; everything else after it.
+enum class When { BeforeLaunch, Launch, AfterLaunch };
+
+struct Spec {
+  std::string_view name;
+  Op op;
+  Args args;
+  std::string_view usage;
+  When when = When::AfterLaunch;
+};
+
+constexpr std::array kCommands{
+    Spec{"window", Op::Window, Args::Size, "W H", When::BeforeLaunch},
+    Spec{"seed", Op::Seed, Args::Seed, "N", When::BeforeLaunch},
+    Spec{"assets", Op::Assets, Args::Word, "DIR", When::BeforeLaunch},
+    Spec{"store", Op::Store, Args::Word, "DIR", When::BeforeLaunch},
+    Spec{"launch", Op::Launch, Args::None, "", When::Launch},
+    Spec{"wait", Op::Wait, Args::Seconds, "S"},
+    Spec{"tap", Op::Tap, Args::Point, "X Y"},
+    Spec{"down", Op::Down, Args::Point, "X Y"},
+    Spec{"move", Op::Move, Args::Point, "X Y"},
+    Spec{"up", Op::Up, Args::Point, "X Y"},
+    Spec{"cancel", Op::Cancel, Args::Point, "X Y"},
+    Spec{"drag", Op::Drag, Args::Drag, "X1 Y1 X2 Y2 [S]"},
+    Spec{"path", Op::Path, Args::Path, "X1 Y1 X2 Y2 ... Xn Yn"},
+    Spec{"tap-window", Op::TapWindow, Args::Point, "X Y"},
+    Spec{"back", Op::Back, Args::None, ""},
+    Spec{"background", Op::Background, Args::None, ""},
+    Spec{"foreground", Op::Foreground, Args::None, ""},
+    Spec{"host completed", Op::HostCompleted, Args::Flag, "0|1"},
+    Spec{"host closed", Op::HostClosed, Args::Flag, "0|1"},
+    Spec{"host adloaded", Op::HostAdLoaded, Args::Flag, "0|1"},
+    Spec{"screenshot", Op::Screenshot, Args::Word, "FILE"},
+    Spec{"dump", Op::Dump, Args::Word, "FILE"},
+    Spec{"expect-scene", Op::ExpectScene, Args::Word, "NAME"},
+};
+
+std::vector<std::string> words(std::string_view line) {
+  if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  std::vector<std::string> out;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::optional<double> number(const std::string& word) {
+  double v = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, v);
+  if (ec != std::errc{} || ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+bool isWhole(double v) {
+  return v == std::floor(v);
+}
+
+const Spec* findSpec(const std::vector<std::string>& w, size_t& consumed) {
+  for (const Spec& s : kCommands) {
+    const bool twoWords = s.name.find(' ') != std::string_view::npos;
+    const std::string name = twoWords && w.size() >= 2 ? w[0] + " " + w[1] : w[0];
+    if (name == s.name) {
+      consumed = twoWords ? 2 : 1;
+      return &s;
+    }
+  }
+  return nullptr;
+}
+
+// Checks the arguments of one command; an empty result means they are fine.
+std::string checkArgs(const Spec& spec, const std::vector<std::string>& args, Command& cmd) {
+  const std::string name(spec.name);
+  const std::string needs = name + " needs " + std::string(spec.usage);
+  if (spec.args == Args::None) return args.empty() ? "" : name + " takes no arguments";
+  if (spec.args == Args::Word) {
+    if (args.size() != 1) return needs;
+    cmd.text = args[0];
+    return "";
+  }
+  for (const std::string& a : args) {
+    auto v = number(a);
+    if (!v) return name + ": \"" + a + "\" is not a number";
+    cmd.numbers.push_back(*v);
+  }
+  const auto& n = cmd.numbers;
+  switch (spec.args) {
+    case Args::Size:
+      if (n.size() != 2) return needs;
+      if (!isWhole(n[0]) || !isWhole(n[1]) || n[0] < 1 || n[1] < 1 || n[0] > 16384 || n[1] > 16384)
+        return name + ": width and height must be whole numbers from 1 to 16384";
+      return "";
+    case Args::Seed:
+      if (n.size() != 1) return needs;
+      if (!isWhole(n[0]) || n[0] < 0 || n[0] > 4294967295.0)
+        return name + ": the seed must be a whole number from 0 to 4294967295";
+      return "";
+    case Args::Seconds:
+      if (n.size() != 1) return needs;
+      return n[0] < 0 ? name + ": seconds must be 0 or more" : "";
+    case Args::Point:
+      return n.size() == 2 ? "" : needs;
+    case Args::Drag:
+      if (n.size() != 4 && n.size() != 5) return needs;
+      return n.size() == 5 && n[4] <= 0 ? name + ": seconds must be more than 0" : "";
+    case Args::Path:
+      return n.size() >= 4 && n.size() % 2 == 0 ? "" : needs;
+    case Args::Flag:
+      if (n.size() != 1) return needs;
+      return n[0] == 0 || n[0] == 1 ? "" : name + ": expected 0 or 1";
+    case Args::None:
+    case Args::Word:
+      break;
+  }
+  return "";
+}
+
+std::string checkOrder(const Spec& spec, bool& launched) {
+  const std::string name(spec.name);
+  switch (spec.when) {
+    case When::BeforeLaunch:
+      return launched ? name + " must come before launch" : "";
+    case When::Launch:
+      if (launched) return "launch: already launched";
+      launched = true;
+      return "";
+    case When::AfterLaunch:
+      return launched ? "" : name + " needs launch first";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::variant<Script, ScriptError> parseScript(std::string_view text, const std::string& file) {
+  Script script{file, {}};
+  bool launched = false;
+  int lineNo = 0;
+  auto fail = [&](const std::string& message) {
+    return ScriptError{file + ":" + std::to_string(lineNo) + ": " + message};
+  };
+  std::istringstream in{std::string(text)};
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    const auto w = words(line);
+    if (w.empty()) continue;
+    size_t consumed = 0;
+    const Spec* spec = findSpec(w, consumed);
+    if (!spec && w[0] == "host")
+      return fail("host needs completed, closed or adloaded, then 0 or 1");
+    if (!spec) return fail("unknown command \"" + w[0] + "\"");
+    Command cmd{spec->op, lineNo, {}, {}};
+    const std::vector<std::string> args(w.begin() + long(consumed), w.end());
+    if (auto bad = checkArgs(*spec, args, cmd); !bad.empty()) return fail(bad);
+    if (auto bad = checkOrder(*spec, launched); !bad.empty()) return fail(bad);
+    script.commands.push_back(std::move(cmd));
+  }
+  return script;
+}
+
+std::variant<Script, ScriptError> loadScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ScriptError{path + ": cannot read the script"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseScript(text.str(), path);
+}
+
+}  // namespace desktop

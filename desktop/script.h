@@ -1,0 +1,60 @@
+// The headless runner's script language: one command per line, blanks between words, '#'
+// starts a comment. Parsing checks every line (names, arguments, what must come before or
+// after launch) before anything runs, so a bad script never half-runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace desktop {
+
+enum class Op {
+  Window,
+  Seed,
+  Assets,
+  Store,
+  Launch,
+  Wait,
+  Tap,
+  Down,
+  Move,
+  Up,
+  Cancel,
+  Drag,
+  Path,
+  TapWindow,
+  Back,
+  Background,
+  Foreground,
+  HostCompleted,
+  HostClosed,
+  HostAdLoaded,
+  Screenshot,
+  Dump,
+  ExpectScene,
+};
+
+struct Command {
+  Op op;
+  int line;                     // 1-based, in the script file
+  std::vector<double> numbers;  // coordinates, seconds, sizes, the seed, a 0/1 flag
+  std::string text;             // a file, folder or scene name
+};
+
+struct Script {
+  std::string file;
+  std::vector<Command> commands;
+};
+
+// "FILE:LINE: message" for the first bad line.
+struct ScriptError {
+  std::string message;
+};
+
+std::variant<Script, ScriptError> parseScript(std::string_view text, const std::string& file);
+// Reads and parses a file; a file that can't be read is an error too.
+std::variant<Script, ScriptError> loadScript(const std::string& path);
+
+}  // namespace desktop

@@ -1,0 +1,41 @@
+// Turns the player window's SDL events into what the game understands: the mouse (or the
+// first finger on a touch screen) as the single touch, Escape, Backspace and the Android back
+// key as the back key, focus and minimising as background and foreground, resizes, quit.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "engine/input.h"
+
+namespace desktop {
+
+class InputSink {
+ public:
+  virtual ~InputSink() = default;
+  // A touch phase at window pixels (origin top-left, y down).
+  virtual void touch(eng::TouchPhase phase, eng::Vec2 pixels) = 0;
+  virtual void back() = 0;
+  virtual void background() = 0;
+  virtual void foreground() = 0;
+  virtual void resized(eng::Size pixels) = 0;
+  virtual void quit() = 0;
+};
+
+class WindowInput {
+ public:
+  explicit WindowInput(InputSink& sink);
+  void handle(const SDL_Event& event, eng::Size window);
+
+ private:
+  void mouse(const SDL_Event& event);
+  void finger(const SDL_Event& event, eng::Size window);
+  void windowEvent(const SDL_WindowEvent& event);
+
+  InputSink& sink_;
+  bool mouseDown_ = false;
+  std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace desktop

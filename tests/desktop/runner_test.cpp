@@ -1,0 +1,114 @@
+#include "desktop/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "desktop/script.h"
+#include "tests/desktop/probe_scene.h"
+
+namespace {
+
+using eng::TouchPhase;
+
+struct Outcome {
+  int status;
+  std::string errors;
+};
+
+Outcome play(desktop::Session& session, const std::string& text) {
+  auto parsed = desktop::parseScript(text, "t.script");
+  EXPECT_TRUE(std::holds_alternative<desktop::Script>(parsed))
+      << std::get<desktop::ScriptError>(parsed).message;
+  std::ostringstream err;
+  const int status = desktop::runScript(session, std::get<desktop::Script>(parsed), err);
+  return {status, err.str()};
+}
+
+struct Orientation {
+  const char* window;
+  eng::Vec2 pixels;  // where layer point (100, 200) lands in that window
+};
+
+TEST(ScriptTouches, TapInASqueezedLayerArrivesAtTheLayerPointInBothOrientations) {
+  // Portrait 600 × 800: y squeezed about 512, so layer y 200 is world 262.4, pixel 595.
+  // Landscape 1280 × 720: x squeezed about 512, so layer x 100 is world 182.4, pixel 228;
+  // y 200 is pixel 720 - 200 × 720 / 768 = 532.5.
+  for (const Orientation& o :
+       {Orientation{"600 800", {78.125f, 595.0f}}, Orientation{"1280 720", {228.0f, 532.5f}}}) {
+    std::ostringstream out;
+    desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+    const Outcome run =
+        play(session, std::string("window ") + o.window + "\nlaunch\ntap 100 200\n");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto pixels = session.layerToWindow({100, 200});
+    EXPECT_NEAR(pixels.x, o.pixels.x, 1e-3) << o.window;
+    EXPECT_NEAR(pixels.y, o.pixels.y, 1e-3) << o.window;
+
+    const auto& seen = probe::layer().seen;
+    ASSERT_EQ(seen.size(), 2u) << o.window;
+    EXPECT_EQ(seen[0].phase, TouchPhase::Began);
+    EXPECT_EQ(seen[1].phase, TouchPhase::Ended);
+    for (const auto& s : seen) {
+      EXPECT_NEAR(s.at.x, 100, 1e-3) << o.window;
+      EXPECT_NEAR(s.at.y, 200, 1e-3) << o.window;
+    }
+    EXPECT_NEAR(seen[1].time - seen[0].time, 1.0 / 60, 1e-6) << "ended one frame later";
+  }
+}
+
+TEST(ScriptTouches, DragMovesInStepsOfAtMostTenUnitsOneFrameApart) {
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  ASSERT_EQ(play(session, "launch\ndrag 0 100 25 100\n").status, 0);
+  const auto& seen = probe::layer().seen;
+  ASSERT_EQ(seen.size(), 5u);  // began, three moves, ended
+  EXPECT_EQ(seen.front().phase, TouchPhase::Began);
+  EXPECT_EQ(seen.back().phase, TouchPhase::Ended);
+  EXPECT_NEAR(seen.back().at.x, 25, 1e-3);
+  for (size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_LE(seen[i].at.x - seen[i - 1].at.x, 10.0f + 1e-3f);
+    EXPECT_NEAR(seen[i].time - seen[i - 1].time, 1.0 / 60, 1e-6);
+  }
+}
+
+TEST(ScriptTouches, TimedDragAndPathSpreadTheirMoves) {
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  ASSERT_EQ(play(session, "launch\ndrag 0 0 600 0 0.5\npath 0 0 10 0 10 10\n").status, 0);
+  const auto& seen = probe::layer().seen;
+  // The timed drag: began, 30 moves over half a second, ended; then the path's two legs.
+  ASSERT_EQ(seen.size(), 32u + 4u);
+  EXPECT_NEAR(seen[31].time - seen[0].time, 31.0 / 60, 1e-6);
+  EXPECT_NEAR(seen[33].at.x, 10, 1e-3);
+  EXPECT_NEAR(seen[34].at.y, 10, 1e-3);
+  EXPECT_EQ(seen[35].phase, TouchPhase::Ended);
+}
+
+TEST(ScriptRun, AFailedExpectationStopsWithStatusOneAndTheLine) {
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  const Outcome run =
+      play(session, "launch\nexpect-scene ProbeView\nexpect-scene MainScreen\ntap 1 1\n");
+  EXPECT_EQ(run.status, desktop::kRunExpectationFailed);
+  EXPECT_EQ(run.errors, "t.script:3: expected scene MainScreen, running ProbeView\n");
+  EXPECT_TRUE(probe::layer().seen.empty()) << "nothing after the failed line runs";
+}
+
+TEST(ScriptRun, AMissingAssetsFolderStopsAtLaunch) {
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  const Outcome run = play(session, "assets /nonexistent/art\nlaunch\n");
+  EXPECT_EQ(run.status, desktop::kRunBadInput);
+  EXPECT_EQ(run.errors, "t.script:2: assets: no folder /nonexistent/art\n");
+}
+
+TEST(ScriptRun, WaitAdvancesWholeFrames) {
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  ASSERT_EQ(play(session, "launch\nwait 1.5\n").status, 0);
+  EXPECT_NEAR(session.sinceLaunch(), 1.5, 1e-6);
+}
+
+}  // namespace
