@@ -39,8 +39,8 @@ window, on a fixed 1/60 s clock.
   --script FILE    plays a script of commands (see docs/player.md), then exits
   --help           this text
 
-Without --script and without a display, a short demo runs headless and writes screenshots
-to out/.
+Headless (with --headless, or when there is no display) and without --script, a short demo
+runs and writes screenshots to out/.
 )";
 }
 

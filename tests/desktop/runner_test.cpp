@@ -104,6 +104,22 @@ TEST(ScriptRun, AMissingAssetsFolderStopsAtLaunch) {
   EXPECT_EQ(run.errors, "t.script:2: assets: no folder /nonexistent/art\n");
 }
 
+TEST(ScriptRun, TheGameEndingItselfEndsTheRunWithStatusZero) {
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, [] {
+    probe::launchProbe();
+    auto quit = std::make_shared<eng::TouchListener>();
+    quit->began = [](const eng::Touch&) {
+      eng::engine().end();
+      return false;
+    };
+    probe::layer().addTouchListener(quit);
+  });
+  const Outcome run = play(session, "launch\ntap 1 1\nexpect-scene MainScreen\n");
+  EXPECT_EQ(run.status, desktop::kRunOk);
+  EXPECT_EQ(run.errors, "t.script:2: the game ended here; the rest of the script is skipped\n");
+}
+
 TEST(ScriptRun, WaitAdvancesWholeFrames) {
   std::ostringstream out;
   desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
