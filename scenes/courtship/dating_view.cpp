@@ -202,7 +202,8 @@ void Dating_View::stopBlinking(bool hideFree) {
   }
 }
 
-// Touches, keys and the other tools wait until the heart is full.
+// Touches, keys and the other tools wait until the heart is full. The heart counts as done only
+// once full, so a carpet finishing meanwhile cannot end the stage under a half-filled heart.
 void Dating_View::fillHeart() {
   using namespace eng::act;
   Tap_Sound();
@@ -218,7 +219,8 @@ void Dating_View::fillHeart() {
                        })));
 }
 
-// Tool 1 never wears out: every tap lays the next design, from 0 round to 10 and back.
+// Tool 1 never wears out: every tap lays the next design, from 0 round to 10 and back. Like the
+// heart, the carpet counts as done once it lies.
 void Dating_View::layCarpet() {
   using namespace eng::act;
   if (carpet_->runningActions() > 0) return;
