@@ -105,7 +105,6 @@ std::optional<std::string> Session::launch() {
 
   launcher_();
   launchTime_ = e.time();
-  launched_ = true;
   return std::nullopt;
 }
 

@@ -52,7 +52,6 @@ class Session final : public InputSink {
 
   // Sets everything up and launches; the reason when something can't be set up.
   std::optional<std::string> launch();
-  bool launched() const { return launched_; }
 
   // One frame: window events (in a window), the engine step, the host's clock, the picture.
   void frame();
@@ -81,7 +80,6 @@ class Session final : public InputSink {
   DesktopHost& host() { return *host_; }
   const DesktopHost& host() const { return *host_; }
   const eng::RecordingAudio& audioRecord() const { return audio_->record(); }
-  eng::GameWindow* window() { return window_.get(); }
 
  private:
   std::optional<std::string> prepareFolders();
@@ -97,7 +95,7 @@ class Session final : public InputSink {
   DesktopHost* host_ = nullptr;
   std::string temporaryStore_;
   double launchTime_ = 0;
-  bool launched_ = false, quit_ = false, inBackground_ = false, touchDown_ = false;
+  bool quit_ = false, inBackground_ = false, touchDown_ = false;
 };
 
 }  // namespace desktop
