@@ -74,10 +74,9 @@ TEST_F(Map, ADoubleTapOnTheCardStartsOneStage) {
   h.wait(0.2f);
   tapShownCard();
   EXPECT_EQ(whichLevel, 2);
-  EXPECT_EQ(
-      std::ranges::count_if(
-          m.children(), [](const auto& n) { return n->kind() == std::string("Particles"); }),
-      1);
+  EXPECT_EQ(std::ranges::count_if(
+                m.children(), [](const auto& n) { return n->kind() == std::string("Particles"); }),
+            1);
   h.wait(0.4f);
   EXPECT_EQ(stagesMade, std::vector<int>{2});
   h.wait(1.1f);

@@ -111,6 +111,8 @@ TEST_F(Panel, NextShowsTheWaitingOverlayThenStartsTheFollowingStage) {
   h.wait(0.5f);
   ASSERT_NE(p.childByTag(1), nullptr);
   EXPECT_STREQ(p.childByTag(1)->gameClass(), "SplashScreen");
+  // It covers the screen as the launch splash does, not squeezed a second time by the stage.
+  EXPECT_FLOAT_EQ(p.childByTag(1)->nodeToWorld().d, 0.8f);
   EXPECT_TRUE(h.log().contains("whichLevel3"));
   h.wait(2.6f);
   EXPECT_EQ(stagesMade, std::vector<int>{3});
