@@ -6,6 +6,7 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/mehndi/hand_mahendi_view.h"
 
 namespace {
 // Stages whose scenes are not written yet give null; the redirects then keep the player on
@@ -16,6 +17,8 @@ std::shared_ptr<eng::Scene> stageScene(int stage) {
       return CallView::scene();
     case 2:
       return Dating_View::scene();
+    case 5:
+      return Hand_Mahendi_View::scene();
     default:
       return nullptr;
   }

@@ -1,0 +1,100 @@
+// The stage from the first group to the settings panel, another design after it, and leaving.
+#include <functional>
+
+#include "app/game_state.h"
+#include "engine/engine.h"
+#include "menus/setting_panel.h"
+#include "tests/mehndi/mehndi_fixture.h"
+
+namespace {
+
+using eng::Vec2;
+
+TEST_F(HandMehndiTest, EveryFinishedDesignBringsTheStripBackAndOpensThePanel) {
+  startStage();
+  playUpTo(7, 1);
+  EXPECT_EQ(stage().designPicture()->pictureName(), "HM_Mehandi1.png");
+  EXPECT_TRUE(stage().designPicture()->visible());
+  finishTool(7);
+  finishTool(8);
+  EXPECT_EQ(stage().designPicture()->pictureName(), "HM_RedMehandi1.png");
+  pickUp(9);
+  workOnAll();
+  workOnAll();
+  ASSERT_FALSE(stage().holding());
+
+  auto* panel = setting_HMV;
+  ASSERT_NE(panel, nullptr);
+  h.wait(0.35f);
+  EXPECT_EQ(stage().stepNumber(), 3);
+  EXPECT_EQ(stage().designStrip()->position(), stage().config().strip.choosing);
+  EXPECT_FALSE(panel->isFoldedOut());
+  h.wait(0.7f);
+  EXPECT_TRUE(panel->isFoldedOut());
+  EXPECT_EQ(panel->button(SettingPanel::Next)->opacity(), 255);
+  EXPECT_EQ(count("cheer.mp3"), 1) << "the phase-complete burst";
+
+  lift();
+  h.wait(1.0f);  // the strip has glided in
+  tapThumbnail(2);
+  EXPECT_EQ(stage().chosenDesign(), 2);
+  EXPECT_EQ(stage().tool(7)->color(), eng::kWhite);
+  for (int t = 7; t <= 9; ++t) EXPECT_EQ(stage().toolCounter(t), 0);
+  for (const auto& p : stage().samplePoints()) EXPECT_EQ(p.mark, 0);
+  settle();
+  EXPECT_EQ(stage().designPicture()->pictureName(), "HM_Mehandi2.png");
+  EXPECT_TRUE(stage().tool(7)->visible());
+
+  playUpTo(10);
+  EXPECT_EQ(stage().designPicture()->pictureName(), "HM_RedMehandi2.png");
+  EXPECT_EQ(count("cheer.mp3"), 2) << "the panel opens again";
+}
+
+TEST_F(HandMehndiTest, AThumbnailTapWhileTheStripIsDisabledDoesNothing) {
+  startStage();
+  playUpTo(7, 3);
+  ASSERT_EQ(stage().chosenDesign(), 3);
+  ASSERT_FALSE(stage().designStrip()->enabled());
+  stage().designStrip()->setPosition(stage().config().strip.choosing);  // back in reach
+  tapThumbnail(5);
+  EXPECT_EQ(stage().chosenDesign(), 3);
+  EXPECT_EQ(stage().stepNumber(), 4);
+}
+
+struct Moment {
+  const char* name;
+  std::function<void(HandMehndiTest&)> reach;
+};
+
+class BackKeyAt : public HandMehndiTest, public testing::WithParamInterface<Moment> {};
+
+// The back key leaves for the level map through a 1 s fade whatever the stage is doing and
+// stops every sound.
+TEST_P(BackKeyAt, LeavesForTheLevelMap) {
+  startStage();
+  GetParam().reach(*this);
+  h.back();
+  EXPECT_TRUE(h.log().contains("Keyback Called"));
+  for (const auto& e : h.audio().effects()) EXPECT_FALSE(e.playing()) << e.name;
+  h.wait(1.1f);
+  ASSERT_NE(levelMap, nullptr);
+  EXPECT_EQ(eng::engine().runningScene(), levelMap.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BackKeyAt,
+                         testing::Values(Moment{"NothingHeld", [](HandMehndiTest&) {}},
+                                         Moment{"ShowerRunning",
+                                                [](HandMehndiTest& t) {
+                                                  t.finishTool(1);
+                                                  t.pickUp(2);
+                                                  t.workOn(3);
+                                                }},
+                                         Moment{"StepChangePending",
+                                                [](HandMehndiTest& t) {
+                                                  t.finishTool(1);
+                                                  t.finishTool(2);
+                                                  t.completeTool(3);
+                                                }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "tests/mehndi/mehndi_fixture.h"
+
+#include <algorithm>
+
+#include "app/game_state.h"
+#include "app/navigation.h"
+#include "scenes/mehndi/mehndi_tools.h"
+
+using eng::TouchPhase;
+using eng::Vec2;
+using mehndi::ToolRole;
+
+namespace {
+// Where the finger goes so that a tool's working area covers a sample point P. The soap, towel
+// and dryer work under the finger; the shower sprays below and left of its head.
+constexpr Vec2 kShowerFinger{30, 14};
+// The brushes place the holder themselves, from the finger in window units: the cream's nozzle
+// and the cone's tip must land on the point.
+constexpr Vec2 kCreamHolder{14, -60}, kCreamFromFinger{-20, 35};
+constexpr Vec2 kConeHolder{7, 85}, kConeFromFinger{-20, 75};
+// A short second move leaves the holder one unit from the aimed place.
+constexpr Vec2 kNudge{2, 0};
+}  // namespace
+
+void HandMehndiTest::SetUp() {
+  isIphone5 = true;
+  sceneTable().levelMap = [this] {
+    levelMap = eng::Scene::create();
+    return levelMap;
+  };
+}
+
+void HandMehndiTest::TearDown() {
+  sceneTable() = {};
+}
+
+void HandMehndiTest::startStage() {
+  auto scene = Hand_Mahendi_View::scene();
+  scene_ = scene.get();
+  stage_ = static_cast<Hand_Mahendi_View*>(scene->mainLayer());
+  eng::engine().runScene(std::move(scene));
+  h.wait(1.8f);
+}
+
+Vec2 HandMehndiTest::point(int i) const {
+  return stage().config().samplePoints[size_t(i)];
+}
+int HandMehndiTest::pointCount() const {
+  return int(stage().config().samplePoints.size());
+}
+
+void HandMehndiTest::pickUp(int tool) {
+  h.touchAt(stage(), TouchPhase::Began, mehndi::toolLook(tool).trayAt);
+  h.frames(1);
+}
+
+void HandMehndiTest::moveInLayer(Vec2 p) {
+  h.touchAt(stage(), TouchPhase::Moved, p);
+  h.frames(1);
+}
+
+void HandMehndiTest::moveInWindow(Vec2 gl) {
+  h.touchAt(*scene_, TouchPhase::Moved, gl);
+  h.frames(1);
+}
+
+void HandMehndiTest::workOn(int i) {
+  const Vec2 p = point(i);
+  switch (mehndi::toolLook(stage().activeTool()).role) {
+    case ToolRole::Soap:
+    case ToolRole::Towel:
+    case ToolRole::Dryer:
+      return moveInLayer(p);
+    case ToolRole::Shower:
+      return moveInLayer(p + kShowerFinger);
+    case ToolRole::Cream:
+      moveInWindow(p + kCreamHolder - kCreamFromFinger);
+      return moveInWindow(p + kCreamHolder - kCreamFromFinger + kNudge);
+    case ToolRole::Cone:
+      moveInWindow(p + kConeHolder - kConeFromFinger);
+      return moveInWindow(p + kConeHolder - kConeFromFinger + kNudge);
+  }
+}
+
+void HandMehndiTest::workOnAll() {
+  for (int i = 0; i < pointCount() && stage().holding(); ++i) workOn(i);
+}
+
+void HandMehndiTest::lift() {
+  h.touchAt(stage(), TouchPhase::Ended, stage().lastTouchPoint());
+  h.frames(1);
+}
+
+void HandMehndiTest::completeTool(int tool) {
+  pickUp(tool);
+  ASSERT_TRUE(stage().holding()) << "tool " << tool << " could not be picked up";
+  workOnAll();
+  // The towel only finds drops that hang where it passes; a second pass finds the rest.
+  if (stage().holding()) workOnAll();
+  ASSERT_FALSE(stage().holding()) << "tool " << tool << " did not complete";
+}
+
+void HandMehndiTest::finishTool(int tool) {
+  completeTool(tool);
+  if (HasFatalFailure()) return;
+  lift();
+  settle();
+}
+
+int HandMehndiTest::whiteTool() const {
+  for (int k = 1; k <= mehndi::kToolCount; ++k)
+    if (stage().tool(k)->color() == eng::kWhite) return k;
+  return 0;
+}
+
+void HandMehndiTest::playUpTo(int tool, int design) {
+  bool dried = false;
+  for (;;) {
+    if (stage().stepNumber() == 3) {  // the design strip is up
+      if (tool < 7 || dried) return;
+      tapThumbnail(design);
+      settle();
+      if (stage().stepNumber() == 3) return ADD_FAILURE() << "the design strip took no choice";
+      continue;
+    }
+    const int next = whiteTool();
+    if (next == 0 || next >= tool) return;
+    finishTool(next);
+    if (HasFatalFailure()) return;
+    dried = next == 9;
+  }
+}
+
+int HandMehndiTest::count(const std::string& effect) {
+  const auto names = h.audio().effectNames();
+  return int(std::count(names.begin(), names.end(), effect));
+}
+
+void HandMehndiTest::tapThumbnail(int design) {
+  eng::Node* thumbnail = stage().designStrip()->container()->childByTag(design);
+  ASSERT_NE(thumbnail, nullptr);
+  const eng::Size size = thumbnail->contentSize();
+  h.tapAt(*thumbnail, {size.width / 2, size.height / 2});
+  h.frames(1);
+}

@@ -1,0 +1,58 @@
+// What the hand-mehndi tests share: the stage running headless on a portrait window, and a
+// player who picks tools up from the tray and moves them so that each tool's working area
+// passes over chosen sample points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scenes/mehndi/hand_mahendi_view.h"
+#include "tests/harness/harness.h"
+
+class HandMehndiTest : public ::testing::Test {
+ public:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The group of tools 1 to 3 has popped in.
+  void startStage();
+  Hand_Mahendi_View& stage() const { return *stage_; }
+  eng::Vec2 point(int i) const;
+  int pointCount() const;
+
+  // Touches the tool where it rests in the tray.
+  void pickUp(int tool);
+  // Moves the held tool so that its working area covers sample point i.
+  void workOn(int i);
+  void workOnAll();
+  void lift();
+  // Picks the tool up and works over the sample points until it completes.
+  void completeTool(int tool);
+  // Completes the tool, lifts the finger and waits for the next tool.
+  void finishTool(int tool);
+  // Plays the tools from the enabled one up to the given one (10: through the dryer), choosing
+  // the design when the strip is up.
+  void playUpTo(int tool, int design = 1);
+  // The one tool coloured white, or 0.
+  int whiteTool() const;
+  // Taps a thumbnail of the design strip.
+  void tapThumbnail(int design);
+  // Long enough for a step change and the next group's pop-in.
+  void settle() { h.wait(2.2f); }
+
+  // A finger at a point in window design units (origin bottom-left), as the brush reads it.
+  void moveInWindow(eng::Vec2 gl);
+  void moveInLayer(eng::Vec2 p);
+
+  // How often a sound effect was started.
+  int count(const std::string& effect);
+
+  testkit::Harness h;
+  // The stand-in the back key and the panel lead to.
+  std::shared_ptr<eng::Scene> levelMap;
+
+ private:
+  Hand_Mahendi_View* stage_ = nullptr;
+  eng::Scene* scene_ = nullptr;
+};

@@ -1,0 +1,181 @@
+// The tray and the washing tools: strokes, counting, sound guards, fades and completions.
+#include <functional>
+
+#include "scenes/mehndi/mehndi_tools.h"
+#include "tests/mehndi/mehndi_fixture.h"
+
+namespace {
+
+TEST_F(HandMehndiTest, LiftingMidStrokeSendsTheToolHomeAndKeepsItsCount) {
+  startStage();
+  pickUp(1);
+  for (int i = 0; i < 10; ++i) workOn(i);
+  const int counted = stage().toolCounter(1);
+  ASSERT_GT(counted, 0);
+  ASSERT_LT(counted, 31);
+
+  lift();
+  EXPECT_FALSE(stage().holding());
+  h.wait(0.25f);
+  EXPECT_NEAR(stage().holder()->position().distance(mehndi::toolLook(1).trayAt), 0, 1e-3);
+  EXPECT_FALSE(stage().holder()->visible());
+  EXPECT_TRUE(stage().tool(1)->visible());
+  EXPECT_EQ(stage().toolCounter(1), counted);
+
+  pickUp(1);
+  workOnAll();
+  EXPECT_EQ(stage().toolCounter(1), 31);
+  EXPECT_FALSE(stage().holding()) << "the second stroke finishes what the first began";
+}
+
+TEST_F(HandMehndiTest, TheSoapRubsOncePerGuardAndAgainAtOnceAfterALift) {
+  startStage();
+  pickUp(1);
+  workOn(0);
+  EXPECT_EQ(count("Soap_Rub.mp3"), 1);
+  for (int i = 1; i < 6; ++i) workOn(i);
+  EXPECT_EQ(count("Soap_Rub.mp3"), 1) << "new bubbles within 1.28 s are silent";
+  h.wait(1.3f);
+  workOn(6);
+  EXPECT_EQ(count("Soap_Rub.mp3"), 2) << "the guard has run out";
+
+  lift();
+  h.wait(0.25f);  // the soap flies home
+  pickUp(1);
+  workOn(12);
+  EXPECT_EQ(count("Soap_Rub.mp3"), 3) << "lifting cancelled the guard";
+}
+
+TEST_F(HandMehndiTest, APointCountsOncePerTool) {
+  startStage();
+  pickUp(1);
+  for (int i = 0; i < 8; ++i) workOn(i);
+  const int soaped = stage().toolCounter(1);
+  for (int i = 0; i < 8; ++i) workOn(i);
+  EXPECT_EQ(stage().toolCounter(1), soaped);
+  lift();
+  h.wait(0.25f);
+  finishTool(1);
+  finishTool(2);
+  finishTool(3);
+  finishTool(4);
+
+  // The bubbles are gone by now; the second shower counts the points by their drops.
+  for (const auto& p : stage().samplePoints()) ASSERT_FALSE(p.bubble->visible());
+  pickUp(5);
+  workOn(0);
+  const int rinsed = stage().toolCounter(5);
+  EXPECT_GT(rinsed, 0);
+  workOn(0);
+  EXPECT_EQ(stage().toolCounter(5), rinsed);
+}
+
+struct Threshold {
+  int tool, needed;
+};
+class ToolThreshold : public HandMehndiTest, public testing::WithParamInterface<Threshold> {};
+
+// A tool completes on the move that brings its count to what it needs, never before: every
+// point for the first soap, shower and towel, 25 for the later tools.
+TEST_P(ToolThreshold, AToolCompletesWhenItsCountReachesItsThreshold) {
+  const auto [tool, needed] = GetParam();
+  startStage();
+  playUpTo(tool);
+  pickUp(tool);
+  ASSERT_TRUE(stage().holding());
+  for (int pass = 0; pass < 2 && stage().holding(); ++pass) {
+    for (int i = 0; i < pointCount() && stage().holding(); ++i) {
+      ASSERT_LT(stage().toolCounter(tool), needed) << "still held at point " << i;
+      workOn(i);
+    }
+  }
+  ASSERT_FALSE(stage().holding()) << "tool " << tool << " never completed";
+  EXPECT_GE(stage().toolCounter(tool), needed);
+  if (needed == pointCount()) {
+    EXPECT_EQ(stage().toolCounter(tool), needed);
+  }
+
+  h.wait(0.35f);
+  EXPECT_EQ(stage().tool(tool)->color(), (eng::Color3{100, 100, 100}));
+  if (tool < 9) {
+    EXPECT_EQ(stage().tool(tool + 1)->color(), eng::kWhite);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTools, ToolThreshold,
+                         testing::Values(Threshold{1, 31}, Threshold{2, 31}, Threshold{3, 31},
+                                         Threshold{4, 25}, Threshold{5, 25}, Threshold{6, 25},
+                                         Threshold{7, 25}, Threshold{8, 25}, Threshold{9, 25}),
+                         [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
+
+struct Rinse {
+  int shower;
+  std::function<eng::Sprite*(const MehndiStage&)> picture;
+};
+class ShowerRinse : public HandMehndiTest, public testing::WithParamInterface<Rinse> {};
+
+// The first shower fades the dust and the second the cream, 3 per move; what is left when the
+// shower completes is gone at once.
+TEST_P(ShowerRinse, FadesItsPictureWhileMovedAndClearsItOnCompletion) {
+  const Rinse& rinse = GetParam();
+  startStage();
+  playUpTo(rinse.shower);
+  const eng::Sprite* picture = rinse.picture(stage());
+  ASSERT_EQ(picture->opacity(), 255);
+  pickUp(rinse.shower);
+  for (int i = 0; i < 10; ++i) moveInLayer({700, 1000.0f - float(i)});  // over no point
+  EXPECT_EQ(picture->opacity(), 255 - 30);
+  EXPECT_EQ(stage().toolCounter(rinse.shower), 0);
+  workOnAll();
+  ASSERT_FALSE(stage().holding());
+  EXPECT_EQ(picture->opacity(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DustAndCream, ShowerRinse,
+    testing::Values(Rinse{2, [](const MehndiStage& s) { return s.dustPicture(); }},
+                    Rinse{5, [](const MehndiStage& s) { return s.creamPicture(); }}),
+    [](const auto& info) { return "Shower" + std::to_string(info.param.shower); });
+
+TEST_F(HandMehndiTest, TheThirdShowerFadesNothing) {
+  startStage();
+  playUpTo(8);
+  pickUp(8);
+  for (int i = 0; i < 10; ++i) moveInLayer({700, 1000.0f - float(i)});
+  EXPECT_EQ(stage().designPicture()->opacity(), 255);
+  EXPECT_EQ(stage().dustPicture()->opacity(), 0);
+  EXPECT_EQ(stage().creamPicture()->opacity(), 0);
+}
+
+TEST_F(HandMehndiTest, OnlyTheConeIsMirroredAndTurned) {
+  startStage();
+  playUpTo(7);
+  pickUp(7);
+  EXPECT_TRUE(stage().holder()->flipX());
+  EXPECT_FLOAT_EQ(stage().holder()->rotation(), 30);
+  workOnAll();
+  lift();
+  settle();
+  pickUp(8);
+  EXPECT_FALSE(stage().holder()->flipX());
+  EXPECT_FLOAT_EQ(stage().holder()->rotation(), 0);
+}
+
+TEST_F(HandMehndiTest, NoToolIsPickedUpWhileACompletionIsPending) {
+  startStage();
+  pickUp(1);
+  workOnAll();
+  ASSERT_FALSE(stage().holding());
+  lift();
+  h.wait(0.25f);  // the soap is home and still white; the 0.3 s sequence runs
+  ASSERT_TRUE(stage().tool(1)->visible());
+  pickUp(1);
+  EXPECT_FALSE(stage().holding());
+  lift();
+  h.wait(0.1f);
+  pickUp(2);
+  EXPECT_TRUE(stage().holding());
+  EXPECT_EQ(stage().activeTool(), 2);
+}
+
+}  // namespace
