@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -204,6 +206,30 @@ Rgb PickColor(const Params& p, const std::string& def) {
   return ColorByName(names[static_cast<size_t>(std::max(0, p.Int("variant"))) % names.size()]);
 }
 
+// "groom:X:Y:H,bride:X:Y:H": standing figures H tall whose head centres (where their eyes are)
+// sit at pixel (X, Y), so a scene's blinking eyelids can land on their faces.
+void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
+  std::string_view rest = list;
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    std::array<std::string, 4> f;
+    for (size_t i = 0; i < f.size() && !item.empty(); ++i) {
+      const size_t colon = item.find(':');
+      f[i] = std::string(item.substr(0, colon));
+      item = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+    }
+    const bool groom = f[0] == "groom";
+    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str());
+    const double h = std::atof(f[3].c_str());
+    if (h <= 0) continue;
+    // A figure's head centre stands 0.885 of its height above its feet.
+    DrawPerson(cv, groom ? Person::kGroom : Person::kBride, x, headY + h * .885, h,
+               ColorByName(groom ? "cream" : "rose"));
+  }
+}
+
 }  // namespace
 
 void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
@@ -228,6 +254,7 @@ void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
   if (p.Has("title"))
     cv.Label(p.Str("title"), cv.width() / 2, cv.height() * p.Num("title-y", .12),
              p.Num("title-size", 56), accent.Darker(.3), true);
+  PaintBackgroundFigures(p.Str("figures"), cv);
 }
 
 void PaintButton(const Entry&, const Params& p, Canvas& cv) {
