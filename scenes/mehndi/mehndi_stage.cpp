@@ -20,7 +20,7 @@ constexpr float kAfterCompletion = 0.3f;
 constexpr float kBeforeNextGroup = 1.0f;
 constexpr float kBeforeSettingPanel = 1.0f;
 constexpr float kPopInStagger = 0.25f, kPopInSeconds = 0.2f;
-// The cone is held tilted, its tip above the finger.
+// The cone is held tilted and above the finger, so the finger does not hide its tip.
 constexpr float kConeTilt = 30;
 constexpr eng::Vec2 kConeAboveFinger{0, 110};
 }  // namespace
