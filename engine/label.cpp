@@ -41,14 +41,30 @@ std::string systemFontPath(const std::string& name) {
   return "";
 }
 
-// Fonts stay open for the life of the process, one per file and size.
+// Fonts stay open for the life of the process, one per file and size, and close at its end.
+class FontCache {
+ public:
+  ~FontCache() {
+    for (auto& [key, font] : fonts_)
+      if (font) TTF_CloseFont(font);
+    if (initialised_) TTF_Quit();
+  }
+  TTF_Font* open(const std::string& path, int size) {
+    if (!initialised_) initialised_ = TTF_Init() == 0;
+    if (!initialised_) return nullptr;
+    auto& f = fonts_[{path, size}];
+    if (!f) f = TTF_OpenFont(path.c_str(), size);
+    return f;
+  }
+
+ private:
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  bool initialised_ = false;
+};
+
 TTF_Font* openFont(const std::string& path, int size) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-  if (path.empty()) return nullptr;
-  if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  auto& f = fonts[{path, size}];
-  if (!f) f = TTF_OpenFont(path.c_str(), size);
-  return f;
+  static FontCache fonts;
+  return path.empty() ? nullptr : fonts.open(path, size);
 }
 
 int ttfAlign(HAlign h) {
