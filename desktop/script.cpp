@@ -15,7 +15,7 @@ enum class Args { None, Size, Seed, Word, Seconds, Point, Drag, Path, Flag };
 // Setup commands must come before launch; everything else after it.
 enum class When { BeforeLaunch, Launch, AfterLaunch };
 
-struct Spec {
+struct CommandForm {
   std::string_view name;
   Op op;
   Args args;
@@ -24,29 +24,29 @@ struct Spec {
 };
 
 constexpr std::array kCommands{
-    Spec{"window", Op::Window, Args::Size, "W H", When::BeforeLaunch},
-    Spec{"seed", Op::Seed, Args::Seed, "N", When::BeforeLaunch},
-    Spec{"assets", Op::Assets, Args::Word, "DIR", When::BeforeLaunch},
-    Spec{"store", Op::Store, Args::Word, "DIR", When::BeforeLaunch},
-    Spec{"launch", Op::Launch, Args::None, "", When::Launch},
-    Spec{"wait", Op::Wait, Args::Seconds, "S"},
-    Spec{"tap", Op::Tap, Args::Point, "X Y"},
-    Spec{"down", Op::Down, Args::Point, "X Y"},
-    Spec{"move", Op::Move, Args::Point, "X Y"},
-    Spec{"up", Op::Up, Args::Point, "X Y"},
-    Spec{"cancel", Op::Cancel, Args::Point, "X Y"},
-    Spec{"drag", Op::Drag, Args::Drag, "X1 Y1 X2 Y2 [S]"},
-    Spec{"path", Op::Path, Args::Path, "X1 Y1 X2 Y2 ... Xn Yn"},
-    Spec{"tap-window", Op::TapWindow, Args::Point, "X Y"},
-    Spec{"back", Op::Back, Args::None, ""},
-    Spec{"background", Op::Background, Args::None, ""},
-    Spec{"foreground", Op::Foreground, Args::None, ""},
-    Spec{"host completed", Op::HostCompleted, Args::Flag, "0|1"},
-    Spec{"host closed", Op::HostClosed, Args::Flag, "0|1"},
-    Spec{"host adloaded", Op::HostAdLoaded, Args::Flag, "0|1"},
-    Spec{"screenshot", Op::Screenshot, Args::Word, "FILE"},
-    Spec{"dump", Op::Dump, Args::Word, "FILE"},
-    Spec{"expect-scene", Op::ExpectScene, Args::Word, "NAME"},
+    CommandForm{"window", Op::Window, Args::Size, "W H", When::BeforeLaunch},
+    CommandForm{"seed", Op::Seed, Args::Seed, "N", When::BeforeLaunch},
+    CommandForm{"assets", Op::Assets, Args::Word, "DIR", When::BeforeLaunch},
+    CommandForm{"store", Op::Store, Args::Word, "DIR", When::BeforeLaunch},
+    CommandForm{"launch", Op::Launch, Args::None, "", When::Launch},
+    CommandForm{"wait", Op::Wait, Args::Seconds, "S"},
+    CommandForm{"tap", Op::Tap, Args::Point, "X Y"},
+    CommandForm{"down", Op::Down, Args::Point, "X Y"},
+    CommandForm{"move", Op::Move, Args::Point, "X Y"},
+    CommandForm{"up", Op::Up, Args::Point, "X Y"},
+    CommandForm{"cancel", Op::Cancel, Args::Point, "X Y"},
+    CommandForm{"drag", Op::Drag, Args::Drag, "X1 Y1 X2 Y2 [S]"},
+    CommandForm{"path", Op::Path, Args::Path, "X1 Y1 X2 Y2 ... Xn Yn"},
+    CommandForm{"tap-window", Op::TapWindow, Args::Point, "X Y"},
+    CommandForm{"back", Op::Back, Args::None, ""},
+    CommandForm{"background", Op::Background, Args::None, ""},
+    CommandForm{"foreground", Op::Foreground, Args::None, ""},
+    CommandForm{"host completed", Op::HostCompleted, Args::Flag, "0|1"},
+    CommandForm{"host closed", Op::HostClosed, Args::Flag, "0|1"},
+    CommandForm{"host adloaded", Op::HostAdLoaded, Args::Flag, "0|1"},
+    CommandForm{"screenshot", Op::Screenshot, Args::Word, "FILE"},
+    CommandForm{"dump", Op::Dump, Args::Word, "FILE"},
+    CommandForm{"expect-scene", Op::ExpectScene, Args::Word, "NAME"},
 };
 
 std::vector<std::string> words(std::string_view line) {
@@ -69,8 +69,8 @@ bool isWhole(double v) {
   return v == std::floor(v);
 }
 
-const Spec* findSpec(const std::vector<std::string>& w, size_t& consumed) {
-  for (const Spec& s : kCommands) {
+const CommandForm* findForm(const std::vector<std::string>& w, size_t& consumed) {
+  for (const CommandForm& s : kCommands) {
     const bool twoWords = s.name.find(' ') != std::string_view::npos;
     const std::string name = twoWords && w.size() >= 2 ? w[0] + " " + w[1] : w[0];
     if (name == s.name) {
@@ -82,11 +82,11 @@ const Spec* findSpec(const std::vector<std::string>& w, size_t& consumed) {
 }
 
 // Checks the arguments of one command; an empty result means they are fine.
-std::string checkArgs(const Spec& spec, const std::vector<std::string>& args, Command& cmd) {
-  const std::string name(spec.name);
-  const std::string needs = name + " needs " + std::string(spec.usage);
-  if (spec.args == Args::None) return args.empty() ? "" : name + " takes no arguments";
-  if (spec.args == Args::Word) {
+std::string checkArgs(const CommandForm& form, const std::vector<std::string>& args, Command& cmd) {
+  const std::string name(form.name);
+  const std::string needs = name + " needs " + std::string(form.usage);
+  if (form.args == Args::None) return args.empty() ? "" : name + " takes no arguments";
+  if (form.args == Args::Word) {
     if (args.size() != 1) return needs;
     cmd.text = args[0];
     return "";
@@ -97,7 +97,7 @@ std::string checkArgs(const Spec& spec, const std::vector<std::string>& args, Co
     cmd.numbers.push_back(*v);
   }
   const auto& n = cmd.numbers;
-  switch (spec.args) {
+  switch (form.args) {
     case Args::Size:
       if (n.size() != 2) return needs;
       if (!isWhole(n[0]) || !isWhole(n[1]) || n[0] < 1 || n[1] < 1 || n[0] > 16384 || n[1] > 16384)
@@ -128,9 +128,9 @@ std::string checkArgs(const Spec& spec, const std::vector<std::string>& args, Co
   return "";
 }
 
-std::string checkOrder(const Spec& spec, bool& launched) {
-  const std::string name(spec.name);
-  switch (spec.when) {
+std::string checkOrder(const CommandForm& form, bool& launched) {
+  const std::string name(form.name);
+  switch (form.when) {
     case When::BeforeLaunch:
       return launched ? name + " must come before launch" : "";
     case When::Launch:
@@ -158,14 +158,14 @@ std::variant<Script, ScriptError> parseScript(std::string_view text, const std::
     const auto w = words(line);
     if (w.empty()) continue;
     size_t consumed = 0;
-    const Spec* spec = findSpec(w, consumed);
-    if (!spec && w[0] == "host")
+    const CommandForm* form = findForm(w, consumed);
+    if (!form && w[0] == "host")
       return fail("host needs completed, closed or adloaded, then 0 or 1");
-    if (!spec) return fail("unknown command \"" + w[0] + "\"");
-    Command cmd{spec->op, lineNo, {}, {}};
+    if (!form) return fail("unknown command \"" + w[0] + "\"");
+    Command cmd{form->op, lineNo, {}, {}};
     const std::vector<std::string> args(w.begin() + long(consumed), w.end());
-    if (auto bad = checkArgs(*spec, args, cmd); !bad.empty()) return fail(bad);
-    if (auto bad = checkOrder(*spec, launched); !bad.empty()) return fail(bad);
+    if (auto bad = checkArgs(*form, args, cmd); !bad.empty()) return fail(bad);
+    if (auto bad = checkOrder(*form, launched); !bad.empty()) return fail(bad);
     script.commands.push_back(std::move(cmd));
   }
   return script;
