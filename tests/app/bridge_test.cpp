@@ -9,24 +9,13 @@
 #include "app/game_state.h"
 #include "app/host.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/recording_host.h"
 
 namespace {
 
-class RecordingHost final : public Host {
- public:
-  explicit RecordingHost(std::vector<std::string>* calls) : calls_(calls) {}
-  bool callStatic(const char* method, const char* signature) override {
-    calls_->push_back(std::string(method) + signature);
-    return true;
-  }
-
- private:
-  std::vector<std::string>* calls_;
-};
-
 class Bridge : public ::testing::Test {
  protected:
-  void SetUp() override { setCurrentHost(std::make_unique<RecordingHost>(&calls)); }
+  void SetUp() override { setCurrentHost(std::make_unique<testkit::RecordingHost>(&calls)); }
   void TearDown() override { setCurrentHost(nullptr); }
   eng::SettingsStore& store() { return eng::engine().store(); }
   // What a later run would read.

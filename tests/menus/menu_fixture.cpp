@@ -7,20 +7,7 @@
 #include "app/navigation.h"
 #include "menus/scene_table.h"
 #include "menus/setting_panel.h"
-
-namespace {
-class RecordingHost final : public Host {
- public:
-  explicit RecordingHost(std::vector<std::string>* calls) : calls_(calls) {}
-  bool callStatic(const char* method, const char* signature) override {
-    calls_->push_back(std::string(method) + signature);
-    return true;
-  }
-
- private:
-  std::vector<std::string>* calls_;
-};
-}  // namespace
+#include "tests/harness/recording_host.h"
 
 void StandInStage::build() {
   settingPanel = addChild(SettingPanel::make(), 10);
@@ -36,7 +23,7 @@ void MenuTest::SetUp() {
     stagesMade.push_back(stage);
     return StandInStage::scene();
   };
-  setCurrentHost(std::make_unique<RecordingHost>(&hostCalls));
+  setCurrentHost(std::make_unique<testkit::RecordingHost>(&hostCalls));
 }
 
 void MenuTest::TearDown() {
