@@ -7,7 +7,8 @@
 const char* const kHostActivityClass = WEDDING_HOST_CLASS;
 
 namespace {
-// A failed lookup leaves a pending Java exception; the game goes on, so it is cleared here.
+// A failed lookup leaves a pending Java exception; the game goes on, so it is cleared here
+// (always, before the result is tested: a null result comes with the exception).
 bool clearPendingException(JNIEnv* env) {
   if (!env->ExceptionCheck()) return false;
   env->ExceptionClear();
@@ -32,12 +33,12 @@ bool JniHost::callStatic(const char* method, const char* signature) {
     return false;
   }
   jclass host = env->FindClass(kHostActivityClass);
-  if (!host || clearPendingException(env)) {
+  if (clearPendingException(env) || !host) {
     eng::logf(eng::LogLevel::Warn, "host", "host class %s not found", kHostActivityClass);
     return false;
   }
   jmethodID id = env->GetStaticMethodID(host, method, signature);
-  if (!id || clearPendingException(env)) {
+  if (clearPendingException(env) || !id) {
     eng::logf(eng::LogLevel::Warn, "host", "host has no static %s%s", method, signature);
     env->DeleteLocalRef(host);
     return false;

@@ -43,10 +43,20 @@ JNIEXPORT void JNICALL WEDDING_CHECK_NATIVE(callEveryBridgeOperation)(JNIEnv*, j
   BridgeClass::ShowRewardedVideo();
 }
 
-JNIEXPORT jboolean JNICALL WEDDING_CHECK_NATIVE(callMissingMethod)(JNIEnv*, jclass) {
-  const bool wrongName = currentHost()->callStatic("noSuchMethod", "()V");
-  const bool wrongSignature = currentHost()->callStatic("openURL", "(I)V");
-  return wrongName || wrongSignature ? JNI_TRUE : JNI_FALSE;
+// True when a call to a missing method went through or left a Java exception pending (which
+// would be thrown into the host's Java code when the engine returns to it).
+JNIEXPORT jboolean JNICALL WEDDING_CHECK_NATIVE(callMissingMethod)(JNIEnv* env, jclass) {
+  struct Missing {
+    const char* method;
+    const char* signature;
+  };
+  bool faulty = false;
+  for (const Missing& m : {Missing{"noSuchMethod", "()V"}, Missing{"openURL", "(I)V"}}) {
+    faulty |= currentHost()->callStatic(m.method, m.signature);
+    faulty |= env->ExceptionCheck() == JNI_TRUE;
+    env->ExceptionClear();
+  }
+  return faulty ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL WEDDING_CHECK_NATIVE(step)(JNIEnv*, jclass) {
