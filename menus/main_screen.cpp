@@ -92,6 +92,16 @@ void MainScreen::addTwinkle(eng::Vec2 at, float scaleX, float scaleY) {
   twinkle->run(forever(sequence(delay(2 + 3 * unit()), fadeTo(0, 255), delay(0.2f), fadeTo(0, 0))));
 }
 
+// A cancelled touch only says so, where an ended one logs its point.
+void MainScreen::registerInput() {
+  ListenerGated::registerInput();
+  if (!touchListener) return;
+  touchListener->cancelled = [this](const eng::Touch& t) {
+    touchPoint = toNodeSpace(t.gl);
+    eng::logf(eng::LogLevel::Debug, "touch", "touch cancelled");
+  };
+}
+
 bool MainScreen::touchBegan(const eng::Touch&) {
   if (guardBusy()) return true;
   auto hit = [this](const eng::Sprite* s) { return s->boundingBox().contains(touchPoint); };

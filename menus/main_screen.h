@@ -23,6 +23,7 @@ class MainScreen final : public Screen<MainScreen, ListenerGated> {
 
  private:
   void build() override;
+  void registerInput() override;
   bool touchBegan(const eng::Touch&) override;
   void touchEnded(const eng::Touch&) override;
   void backPressed() override;

@@ -115,6 +115,23 @@ TEST_F(Menu, ShareWaitsWhileTheButtonRunsMoreThanItsPulse) {
   EXPECT_TRUE(hostCalls.empty());
 }
 
+TEST_F(Menu, AnEndedTouchLogsItsPointAndACancelledOneSaysSo) {
+  struct Case {
+    eng::TouchPhase last;
+    const char* logged;
+    const char* notLogged;
+  };
+  MainScreen& m = openMenu();
+  for (const Case c : {Case{eng::TouchPhase::Ended, "(600, 500)", "touch cancelled"},
+                       Case{eng::TouchPhase::Cancelled, "touch cancelled", "(600, 500)"}}) {
+    h.log().clear();
+    h.touchAt(m, eng::TouchPhase::Began, {600.2f, 499.7f});
+    h.touchAt(m, c.last, {600.2f, 499.7f});
+    EXPECT_TRUE(h.log().contains(c.logged)) << c.logged;
+    EXPECT_FALSE(h.log().contains(c.notLogged)) << c.logged;
+  }
+}
+
 TEST_F(Menu, BackOpensAndClosesTheExitPopup) {
   openMenu();
   whichLevel = 3;
