@@ -83,6 +83,21 @@ TEST_F(Call, TheEndHidesBothBubblesBurstsOnceAndOpensThePanel) {
   EXPECT_EQ(effectCount("cheer.mp3"), 1);
 }
 
+TEST_F(Call, TouchesAndTheBackKeyArriveOnlyFromTwoSecondsOn) {
+  CallView& call = start();
+  const eng::Vec2 p{700, 100};
+  h.wait(1.8f);
+  h.tapAt(call, p);
+  h.back();
+  EXPECT_NE(call.lastTouchPoint(), p);
+  h.wait(0.8f);
+  EXPECT_EQ(running(), "CallView");
+  EXPECT_EQ(levelMapsMade, 0);
+  h.tapAt(call, p);
+  EXPECT_NEAR(call.lastTouchPoint().x, p.x, 0.01);
+  EXPECT_NEAR(call.lastTouchPoint().y, p.y, 0.01);
+}
+
 TEST_F(Call, TapsAnywhereChangeNothing) {
   CallView& call = start();
   h.wait(2.2f);  // listening from 2 s on
