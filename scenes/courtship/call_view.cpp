@@ -6,7 +6,7 @@
 #include "menus/setting_panel.h"
 
 namespace {
-// Even lines are hers (bubble 0), odd lines his (bubble 1).
+// Even lines go to bubble 0, the upper-left speaker; odd lines to bubble 1, the lower-right one.
 constexpr std::array<const char*, 13> kDialogue{
     "Hey",
     "Hello,How are you?",
@@ -23,6 +23,7 @@ constexpr std::array<const char*, 13> kDialogue{
     "Ok bye take care..!",
 };
 
+constexpr int kPanelZ = 10, kBurstZ = 10;
 constexpr float kFirstLineSeconds = 2.0f;
 constexpr float kRegisterSeconds = 2.0f;
 constexpr float kHideSeconds = 0.1f, kShowSeconds = 0.5f, kShowElasticPeriod = 0.5f;
@@ -54,7 +55,7 @@ CallView::CallView()
               .logTouchEnds = true}) {}
 
 void CallView::build() {
-  settingPanel = addChild(SettingPanel::make(), 10);
+  settingPanel = addChild(SettingPanel::make(), kPanelZ);
   dialogue_.assign(kDialogue.begin(), kDialogue.end());
   guardNode =
       createSprite(this, "Call_bg.png", landscape() ? eng::Vec2{512, 384} : eng::Vec2{384, 512});
@@ -100,6 +101,6 @@ void CallView::endCall() {
     b.layer->stopAllActions();
     b.layer->setScale(0);
   }
-  AddParticle(this, {landscape() ? 512.0f : 384.0f, 0}, false, true, 10, false);
+  AddParticle(this, {landscape() ? 512.0f : 384.0f, 0}, false, true, kBurstZ, false);
   settingPanel->openSettingPanel();
 }

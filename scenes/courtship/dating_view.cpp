@@ -54,6 +54,8 @@ std::span<const Place> placesOf(int tool) {
   }
 }
 
+constexpr int kCarpetTool = 1, kMusicTool = 4, kHeartTool = 5;
+constexpr int kHintZ = 5, kPanelZ = 10, kBurstZ = 10, kPlateZ = -1;
 constexpr uint8_t kUsable = 255, kUsedUp = 150;
 constexpr eng::Vec2 kOffScreen{100000, 100000};
 constexpr eng::Color3 kBlinkDark{50, 50, 50};
@@ -86,8 +88,8 @@ Dating_View::Dating_View() : Screen({.name = "Dating_View", .back = BackKey::Lea
 
 void Dating_View::build() {
   using namespace eng;
-  hint_ = addChild(HintAnimation::make(), 5);
-  settingPanel = addChild(SettingPanel::make(), 10);
+  hint_ = addChild(HintAnimation::make(), kHintZ);
+  settingPanel = addChild(SettingPanel::make(), kPanelZ);
   createSprite(this, "Dating_Bg.png", landscape() ? Vec2{512, 384} : Vec2{384, 512});
 
   heart_ = addChild(Progress::create("Dating_Heart.png", ProgressType::Radial));
@@ -141,7 +143,7 @@ void Dating_View::buildDropPlaces() {
   for (Place p : kFoodPlaces) {
     const eng::Size size = places_[p].sprite->contentSize();
     createSprite(places_[p].sprite, "Dating_Plate.png",
-                 {size.width / 2, size.height / 2 - kPlateDrop}, -1);
+                 {size.width / 2, size.height / 2 - kPlateDrop}, kPlateZ);
   }
 }
 
@@ -161,9 +163,9 @@ bool Dating_View::touchBegan(const eng::Touch&) {
   const int k = toolUnderTouch();
   if (k == 0) return true;
   activeTool_ = k;
-  if (k == 1)
+  if (k == kCarpetTool)
     layCarpet();
-  else if (k == 5)
+  else if (k == kHeartTool)
     fillHeart();
   else
     pickItem(k);
@@ -208,12 +210,10 @@ void Dating_View::fillHeart() {
   using namespace eng::act;
   Tap_Sound();
   Disable_touch();
-  heart_->run(sequence(delay(kHeartWait), call([this] { tool(5)->setOpacity(kUsedUp); }),
-                       delay(kHeartDimWait), eng::act::progressTo(kHeartFillSeconds, 100),
-                       call([this] {
-                         done_[4] = true;
-                         AddParticle(this, heart_->position(), false, true, 10, true);
-                         AppriciationSound(this);
+  heart_->run(sequence(delay(kHeartWait), call([this] { tool(kHeartTool)->setOpacity(kUsedUp); }),
+                       delay(kHeartDimWait), progressTo(kHeartFillSeconds, 100), call([this] {
+                         done_[kHeartTool - 1] = true;
+                         reward(heart_->position());
                          View_Done();
                          Enable_touch();
                        })));
@@ -228,14 +228,18 @@ void Dating_View::layCarpet() {
   Tap_Sound();
   carpet_->setPercentage(0);
   carpet_->setPicture("Dating_carpet_" + std::to_string(carpetIndex_) + ".png");
-  carpet_->run(sequence(eng::act::progressTo(kCarpetFillSeconds, 100), delay(kCarpetRestSeconds),
-                        call([this] {
-                          done_[0] = true;
-                          AddParticle(this, kCarpetBurstAt, false, true, 10, true);
-                          AppriciationSound(this);
-                          View_Done();
-                          ++carpetIndex_;
-                        })));
+  carpet_->run(
+      sequence(progressTo(kCarpetFillSeconds, 100), delay(kCarpetRestSeconds), call([this] {
+                 done_[kCarpetTool - 1] = true;
+                 reward(kCarpetBurstAt);
+                 View_Done();
+                 ++carpetIndex_;
+               })));
+}
+
+void Dating_View::reward(eng::Vec2 at) {
+  AddParticle(this, at, false, true, kBurstZ, true);
+  AppriciationSound(this);
 }
 
 Place Dating_View::dropTarget() const {
@@ -267,9 +271,8 @@ void Dating_View::dropOn(Place target) {
   place.placed = true;
   place.sprite->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1.0f)));
   tool(k)->setPicture(toolPicture(k));
-  AddParticle(this, place.sprite->position(), false, true, 10, true);
-  AppriciationSound(this);
-  if (k == 4) notes_->reset();
+  reward(place.sprite->position());
+  if (k == kMusicTool) notes_->reset();
 
   bool allPlaced = true;
   for (Place p : placesOf(k)) allPlaced = allPlaced && places_[p].placed;
@@ -302,7 +305,7 @@ void Dating_View::View_Done() {
   for (bool done : done_)
     if (!done) return;
   finished_ = true;
-  AddParticle(this, {0, 0}, false, true, 10, false);
+  AddParticle(this, {0, 0}, false, true, kBurstZ, false);
   AppriciationSound(this);
   settingPanel->openSettingPanel();
 }

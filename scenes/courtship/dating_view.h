@@ -63,6 +63,8 @@ class Dating_View final : public Screen<Dating_View, DispatchGated> {
   void pickItem(int k);
   void fillHeart();
   void layCarpet();
+  // A finished task's sparkle burst at the point, with an appreciation sound.
+  void reward(eng::Vec2 at);
   // The free place of the held item that the item touches, or kPlaceCount for none.
   Place dropTarget() const;
   void dropOn(Place target);
