@@ -3,17 +3,10 @@
 #include "app/game_state.h"
 #include "app/host.h"
 #include "app/share_picture.h"
-#include "engine/engine.h"
 
 namespace {
 void callHost(const char* method) {
   if (Host* host = currentHost()) host->callStatic(method, "()V");
-}
-
-void clearAndFlush(const char* key) {
-  auto& store = eng::engine().store();
-  store.setBool(key, false);
-  store.flush();
 }
 }  // namespace
 
@@ -31,8 +24,8 @@ void BridgeClass::ShowFullScreenAd() {
 }
 
 void BridgeClass::ShowRewardedVideo() {
-  clearAndFlush(keys::kVideoClosed);
-  clearAndFlush(keys::kVideoCompleted);
+  storeAndFlush(keys::kVideoClosed, false);
+  storeAndFlush(keys::kVideoCompleted, false);
   callHost("ShowRewardedVideo");
 }
 

@@ -16,13 +16,11 @@ std::unique_ptr<GameApplication>& applicationOwner() {
 
 constexpr eng::Size kPortraitDesign{768, 1024};
 constexpr eng::Size kLandscapeDesign{1024, 768};
-
-void storeAndFlush(const char* key, bool value) {
-  auto& store = eng::engine().store();
-  store.setBool(key, value);
-  store.flush();
-}
 }  // namespace
+
+eng::Size designSizeFor(eng::Size window) {
+  return window.width > window.height ? kLandscapeDesign : kPortraitDesign;
+}
 
 GameApplication::GameApplication() {
   ++liveApplications;
@@ -49,8 +47,7 @@ bool GameApplication::launched() {
   setFrameInterval(1.0f / 60.0f);
 
   auto& view = e.view();
-  const eng::Size window = view.frameSize();
-  view.setDesignSize(window.width > window.height ? kLandscapeDesign : kPortraitDesign);
+  view.setDesignSize(designSizeFor(view.frameSize()));
 
   e.store().setFloat(keys::kAdScaleRatio, 1.0f);
   e.store().flush();

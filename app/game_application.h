@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/application.h"
+#include "engine/math.h"
 
 class GameApplication : public eng::Application {
  public:
@@ -17,6 +18,10 @@ class GameApplication : public eng::Application {
   // How many application objects exist; the start hook keeps it at one.
   static int instances();
 };
+
+// The design resolution for a window of that size: 1024 by 768 when it is wider than tall,
+// otherwise (a square one too) 768 by 1024.
+eng::Size designSizeFor(eng::Size window);
 
 // The native start hook: logs one line, creates a fresh application object, hands it to the
 // engine and destroys any earlier one. The Android host reaches it when it loads the library;

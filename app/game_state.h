@@ -16,6 +16,10 @@ extern SettingPanel* setting_HMV;
 extern SettingPanel* setting_LMV;
 extern SettingPanel* setting;
 
+// Writes a stored bool and flushes the store at once, so the value is on disk for the next run
+// (or for the host) even if the process ends right after.
+void storeAndFlush(const char* key, bool value);
+
 namespace keys {
 constexpr const char* kAdScaleRatio = "AdScaleRatio";
 constexpr const char* kVideoCompleted = "isVideoCompleted";

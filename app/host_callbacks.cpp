@@ -18,19 +18,14 @@ void callSetRewardedVideoCompleted(bool result) {
     logResult("VideoCompletedRESULT == %d", result);
     if (!result) return;
     eng::logf(eng::LogLevel::Debug, "bridge", "VideoCompleted");
-    auto& store = eng::engine().store();
-    store.setBool(keys::kVideoCompleted, true);
-    store.flush();
+    storeAndFlush(keys::kVideoCompleted, true);
   });
 }
 
 void callSetRewardedVideoClosed(bool result) {
   post([result] {
     logResult("RESULT == %d", result);
-    if (!result) return;
-    auto& store = eng::engine().store();
-    store.setBool(keys::kVideoClosed, true);
-    store.flush();
+    if (result) storeAndFlush(keys::kVideoClosed, true);
   });
 }
 

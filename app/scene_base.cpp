@@ -10,9 +10,10 @@ namespace {
 constexpr float kWideMargin = 130;
 constexpr float kWideSqueeze = 0.8f;
 constexpr float kGuardSeconds = 2.0f;
+constexpr float kBackFadeSeconds = 0.5f;
+constexpr float kLeaveFadeSeconds = 1.0f;
 constexpr const char* kEnableTouchKey = "EnableTouch";
 constexpr const char* kRegisterKey = "setTouchRegister";
-
 }  // namespace
 
 bool SceneLayer::init() {
@@ -91,17 +92,17 @@ void SceneLayer::keyReleased(int keyCode) {
     case BackKey::GuardedFade:
     case BackKey::GuardedCut:
       holdGuard(kGuardSeconds);
-      e.replaceScene(std::move(levelMap), back == BackKey::GuardedFade ? 0.5f : 0.0f);
+      e.replaceScene(std::move(levelMap), back == BackKey::GuardedFade ? kBackFadeSeconds : 0.0f);
       return;
     case BackKey::UnguardedFade:
-      e.replaceScene(std::move(levelMap), 0.5f);
+      e.replaceScene(std::move(levelMap), kBackFadeSeconds);
       return;
     case BackKey::Leave:
     case BackKey::LeaveDispatchOn:
       e.audio().stopAllEffects();
       if (back == BackKey::Leave) e.setDispatchEnabled(false);
       eng::logf(eng::LogLevel::Debug, "scene", "Keyback Called");
-      e.replaceScene(std::move(levelMap), 1.0f);
+      e.replaceScene(std::move(levelMap), kLeaveFadeSeconds);
       return;
     default:
       return;

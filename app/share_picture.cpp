@@ -1,5 +1,6 @@
 #include "app/share_picture.h"
 
+#include "app/game_application.h"
 #include "engine/engine.h"
 #include "engine/render_target.h"
 
@@ -15,9 +16,7 @@ std::string sharePath() {
 
 std::string saveSharePicture() {
   auto& e = eng::engine();
-  const eng::Size window = e.windowSize();
-  const eng::Size design =
-      window.width > window.height ? eng::Size{1024, 768} : eng::Size{768, 1024};
+  const eng::Size design = designSizeFor(e.windowSize());
   auto target = eng::RenderTarget::create(int(design.width), int(design.height));
   target->setPosition({design.width / 2, design.height / 2});
 
