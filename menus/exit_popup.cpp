@@ -3,6 +3,7 @@
 #include "app/effects.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "menus/screen_shape.h"
 
 namespace {
 constexpr float kCloseAfter = 0.2f;
@@ -15,10 +16,7 @@ ExitPopup::ExitPopup()
               .gate = TouchGate::GlobalDispatch}) {}
 
 void ExitPopup::build() {
-  const eng::Size window = eng::engine().windowSize();
-  const bool landscape = window.width > window.height;
-  panel_ =
-      createSprite(this, "Exit_Popup.png", landscape ? eng::Vec2{512, 384} : eng::Vec2{384, 512});
+  panel_ = createSprite(this, "Exit_Popup.png", screenCentre());
   no_ = createSprite(panel_, "Main_Exit_Popup_No.png", {147.5f, 51.69f});
   yes_ = createSprite(panel_, "Main_Exit_Popup_Yes.png", {367.1f, 51.69f});
 }

@@ -7,9 +7,11 @@
 #include "app/navigation.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "menus/screen_shape.h"
 
 namespace {
 constexpr uint8_t kActive = 255, kInactive = 150;
+constexpr int kBurstZ = 10;
 constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
 constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
 constexpr float kHomeYPortrait = 824, kHomeYLandscape = 568;
@@ -37,10 +39,9 @@ LevelScreen::LevelScreen()
               .logTouchEnds = true}) {}
 
 void LevelScreen::build() {
-  const eng::Size window = eng::engine().windowSize();
-  const bool landscape = window.width > window.height;
-  const float midY = landscape ? 384 : 512;
-  createSprite(this, "MD_Bg.png", {landscape ? 512.0f : 384.0f, midY}, 1);
+  const bool landscape = isLandscape();
+  const float midY = screenCentre().y;
+  createSprite(this, "MD_Bg.png", screenCentre(), 1);
 
   for (int i = 0; i < kCards; ++i) {
     cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
@@ -111,7 +112,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
 void LevelScreen::startStage(int index) {
   HoldTouchOFF(kStartingHold);
   whichLevel = index + 1;
-  AddParticle(this, cards_[index]->position(), false, true, 10, true);
+  AddParticle(this, cards_[index]->position(), false, true, kBurstZ, true);
   AppriciationSound(this);
   schedule("LevelRedirect", kRedirectAfter, [this] { LevelRedirect(); });
 }

@@ -10,9 +10,10 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/exit_popup.h"
+#include "menus/screen_shape.h"
 
 namespace {
-constexpr int kButtonZ = 3;
+constexpr int kButtonZ = 3, kBurstZ = 10;
 constexpr eng::Vec2 kTitleStart{280, 806}, kTitleHop{150, 806};
 constexpr eng::Vec2 kPlayAt{154, 345};
 constexpr float kPlayBusySeconds = 10.0f, kSoundBusySeconds = 0.4f;
@@ -37,10 +38,7 @@ MainScreen::MainScreen()
     : Screen({.name = "MainScreen", .back = BackKey::Own, .logTouchEnds = false}) {}
 
 void MainScreen::build() {
-  const eng::Size window = eng::engine().windowSize();
-  const bool landscape = window.width > window.height;
-  background_ =
-      createSprite(this, "MS_Bg.png", landscape ? eng::Vec2{512, 384} : eng::Vec2{384, 512});
+  background_ = createSprite(this, "MS_Bg.png", screenCentre());
   guardNode = background_;
 
   whichLevel = 0;
@@ -129,7 +127,7 @@ void MainScreen::play() {
   using namespace eng::act;
   TapSound();
   BridgeClass::ShowFullScreenAd();
-  AddParticle(this, play_->position(), false, true, 10, true);
+  AddParticle(this, play_->position(), false, true, kBurstZ, true);
   play_->run(sequence(elasticOut(scaleTo(0.2f, 0.5f), 0.2f), scaleTo(0.2f, 1.1f),
                       scaleTo(0.2f, 1.0f),
                       call([] { eng::engine().replaceScene(makeLevelMapScene()); })));
@@ -167,5 +165,5 @@ void MainScreen::backPressed() {
   if (eng::Node* popup = childByTag(kExitPopupTag))
     removeChild(popup);
   else
-    addChild(ExitPopup::make(), 1000, kExitPopupTag);
+    addChild(ExitPopup::make(), kExitPopupZ, kExitPopupTag);
 }

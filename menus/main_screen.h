@@ -10,6 +10,8 @@ class MainScreen final : public Screen<MainScreen, ListenerGated> {
  public:
   // The exit popup's tag among the menu's children.
   static constexpr int kExitPopupTag = 333;
+  // Above everything else on the menu.
+  static constexpr int kExitPopupZ = 1000;
 
   MainScreen();
 

@@ -8,6 +8,7 @@
 #include "app/navigation.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "menus/screen_shape.h"
 #include "menus/splash_screen.h"
 
 namespace {
@@ -31,11 +32,6 @@ constexpr float kBeforeHostCall = 1.0f, kAfterHostCall = 2.0f;
 // The new stages after which a full-screen advert is shown.
 constexpr std::array kAdvertStages{1, 7, 10, 13, 18};
 constexpr int kLastStage = 14;
-
-bool isLandscape() {
-  const eng::Size window = eng::engine().windowSize();
-  return window.width > window.height;
-}
 
 bool unlocked(const char* key) {
   return eng::engine().store().boolValue(key);

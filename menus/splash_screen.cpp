@@ -6,6 +6,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "engine/progress.h"
+#include "menus/screen_shape.h"
 
 namespace {
 constexpr float kSqueeze = 0.8f;
@@ -20,9 +21,8 @@ constexpr float kLeaveAfter = 3.3f;
 SplashScreen::SplashScreen() : Screen({.name = "SplashScreen", .wideLayout = false}) {}
 
 void SplashScreen::build() {
-  const eng::Size window = eng::engine().windowSize();
-  const bool landscape = window.width > window.height;
-  const eng::Vec2 centre = landscape ? eng::Vec2{512, 384} : eng::Vec2{384, 512};
+  const bool landscape = isLandscape();
+  const eng::Vec2 centre = screenCentre();
   if (landscape) {
     setScaleX(kSqueeze);
     createSprite(this, "SPlash_Bg.jpg", centre)->setRotation(90);
