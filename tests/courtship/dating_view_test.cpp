@@ -143,9 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Date, PairOrder,
 TEST_F(Date, TheItemLandsAsSoonAsItTouchesAFreePlace) {
   Dating_View& date = start();
   const eng::Vec2 from = toolAt(date, 4), to = date.place(Place::Four)->position();
+  EXPECT_FALSE(date.musicNotes()->emitting());
   h.touchAt(date, eng::TouchPhase::Began, from);
   EXPECT_EQ(date.tool(4)->pictureName(), "Dating_Blank_Btn.png");
   EXPECT_TRUE(date.place(Place::Four)->visible());
+  h.wait(0.2f);  // blinking: darkened by now
+  EXPECT_LT(date.place(Place::Four)->color().r, 100);
   for (float t = 0.1f; t <= 1.0f && date.holding(); t += 0.1f) {
     h.frames(1);
     h.touchAt(date, eng::TouchPhase::Moved, from + (to - from) * t);
@@ -180,6 +183,25 @@ TEST_F(Date, LettingGoOffAFreePlaceSendsTheItemHomeAndHidesTheEmptyPlaces) {
     EXPECT_FALSE(date.place(p)->visible());
     EXPECT_FALSE(date.placed(p));
   }
+}
+
+TEST_F(Date, TheHeartToolDimsAfterASecondAndTheHeartFillsOverTheNext) {
+  Dating_View& date = start();
+  tapTool(date, 5);
+  struct Moment {
+    float at;
+    uint8_t toolOpacity;
+    float percent;
+  };
+  float waited = 0;
+  for (const Moment m : {Moment{0.9f, 255, 0}, {1.1f, 150, 0}, {2.0f, 150, 50}, {2.6f, 150, 100}}) {
+    h.wait(m.at - waited);
+    waited = m.at;
+    SCOPED_TRACE(m.at);
+    EXPECT_EQ(date.tool(5)->opacity(), m.toolOpacity);
+    EXPECT_NEAR(date.heart()->percentage(), m.percent, 3);
+  }
+  EXPECT_TRUE(date.taskDone(5));
 }
 
 TEST_F(Date, TheBackKeyWaitsWhileTheHeartFills) {
