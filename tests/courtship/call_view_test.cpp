@@ -19,7 +19,7 @@ class Call : public CourtshipTest {
   void playThrough() { h.wait(float(kEndOfCall) + 0.7f); }
 };
 
-// When each line appears: a second after the scene is shown comes line 1, then each line stays
+// When each line appears: two seconds after the scene is shown comes line 1, then each line stays
 // for its reading time, 1.5 s below 11 bytes and 0.1 s a byte plus 0.5 s from there on.
 struct LineStart {
   int line;
