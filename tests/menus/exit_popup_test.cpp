@@ -1,5 +1,7 @@
 #include "menus/exit_popup.h"
 
+#include <algorithm>
+
 #include "menus/main_screen.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -46,6 +48,21 @@ TEST_F(Popup, BackRightAfterNoClosesItAtOnceAndItCanOpenAgain) {
   EXPECT_NE(popup(), nullptr);
   h.wait(0.5f);
   EXPECT_NE(popup(), nullptr);
+}
+
+TEST_F(Popup, NoOverThePlayButtonClosesThePopupAndPlaysToo) {
+  h.wait(1);  // the play button has grown
+  const eng::Sprite* no = popup()->noButton();
+  // The left end of no lies over the play button; the popup does not swallow the tap.
+  const eng::Vec2 leftEnd{no->boundingBox().minX() + 10, no->position().y};
+  const eng::Vec2 onMenu = menu_->toNodeSpace(popup()->panel()->toWorldSpace(leftEnd));
+  ASSERT_TRUE(menu_->playButton()->boundingBox().contains(onMenu));
+  h.tapAt(*popup()->panel(), leftEnd);
+  EXPECT_EQ(std::ranges::count(h.audio().effectNames(), "TapSound.mp3"), 2);
+  h.wait(0.3f);
+  EXPECT_EQ(popup(), nullptr);
+  h.wait(0.4f);
+  EXPECT_EQ(running(), "LevelScreen");
 }
 
 TEST_F(Popup, YesFlushesTheStoreAndEndsTheGame) {
