@@ -202,6 +202,23 @@ TEST_F(Skeleton, GuardedBackIsIgnoredWhileTheGuardNodeIsBusy) {
   }
 }
 
+TEST_F(Skeleton, EachBackVariantLeavesForTheLevelMapThroughItsOwnFade) {
+  struct Case {
+    BackKey back;
+    float fadeSeconds;  // 0: a cut
+  };
+  for (const Case& c : {Case{BackKey::GuardedFade, 0.5f}, Case{BackKey::GuardedCut, 0},
+                        Case{BackKey::UnguardedFade, 0.5f}, Case{BackKey::Leave, 1.0f},
+                        Case{BackKey::LeaveDispatchOn, 1.0f}}) {
+    testkit::Harness h;
+    show<ListenerScreen>({.back = c.back});
+    h.back();
+    EXPECT_EQ(eng::engine().runningScene(), levelMap.get());
+    const eng::Transition* fade = eng::engine().transition();
+    EXPECT_FLOAT_EQ(fade ? fade->duration : 0, c.fadeSeconds) << int(c.back);
+  }
+}
+
 TEST_F(Skeleton, OtherKeysDoNothing) {
   testkit::Harness h;
   show<ListenerScreen>({.back = BackKey::UnguardedFade});
