@@ -59,7 +59,7 @@ TEST(SharePicture, HasTheDesignSizeOfTheOrientationAndIsReadyBeforeTheHostIsAske
   }
 }
 
-TEST(SharePicture, ShowsTheSceneWithItsLayersSqueeze) {
+TEST(SharePicture, ShowsTheSceneUprightWithItsLayersSqueeze) {
   testkit::Harness h({768, 1024});
   auto window = eng::GameWindow::open(768, 1024, /*headless=*/true);
   ASSERT_NE(window, nullptr) << "no headless window could be opened";
@@ -67,11 +67,12 @@ TEST(SharePicture, ShowsTheSceneWithItsLayersSqueeze) {
   eng::engine().runScene(eng::Scene::create());
   auto* layer = eng::engine().runningScene()->addChild(eng::Layer::create());
   layer->setScaleY(0.8f);
-  // A red picture over the whole layer: squeezed, it leaves 102 rows clear at top and bottom.
-  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+  // A red picture over the upper half of the layer: squeezed towards the centre, it covers
+  // rows 102 to 512 of the upright picture and leaves the lower half clear.
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 768, 512, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
   auto red = eng::Sprite::create(std::make_shared<eng::Picture>(pixels), "red");
-  red->setPosition({384, 512});
+  red->setPosition({384, 768});
   layer->addChild(std::move(red));
 
   const auto picture = loadRgba(saveSharePicture());
@@ -80,8 +81,8 @@ TEST(SharePicture, ShowsTheSceneWithItsLayersSqueeze) {
     return static_cast<const uint8_t*>(picture->pixels)[row * picture->pitch + 384 * 4 + 3];
   };
   EXPECT_EQ(alphaAt(50), 0);
-  EXPECT_EQ(alphaAt(512), 255);
-  EXPECT_EQ(alphaAt(1000), 0);
+  EXPECT_EQ(alphaAt(300), 255);
+  EXPECT_EQ(alphaAt(700), 0);
 }
 
 }  // namespace
