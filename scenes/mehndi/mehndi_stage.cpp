@@ -29,6 +29,10 @@ MehndiStage::MehndiStage(const MehndiConfig& config)
     : DispatchGated({.name = config.name, .back = config.back, .logTouchEnds = true}),
       config_(config) {}
 
+MehndiStage::~MehndiStage() {
+  if (*config_.panelGlobal == settingPanel) *config_.panelGlobal = nullptr;
+}
+
 bool MehndiStage::landscape() const {
   const eng::Size window = eng::engine().windowSize();
   return window.width > window.height;

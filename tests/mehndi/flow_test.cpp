@@ -79,6 +79,7 @@ TEST_P(BackKeyAt, LeavesForTheLevelMap) {
   h.wait(1.1f);
   ASSERT_NE(levelMap, nullptr);
   EXPECT_EQ(eng::engine().runningScene(), levelMap.get());
+  EXPECT_EQ(setting_HMV, nullptr) << "the stage's panel is gone with it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, BackKeyAt,
