@@ -1,5 +1,7 @@
 // The tray and the washing tools: strokes, counting, sound guards, fades and completions.
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "scenes/mehndi/mehndi_tools.h"
 #include "tests/mehndi/mehndi_fixture.h"
@@ -72,17 +74,33 @@ TEST_F(HandMehndiTest, APointCountsOncePerTool) {
 
 struct Threshold {
   int tool, needed;
+  // Whether the reward (a sparkle and a burst) comes with the completing move or 0.3 s later.
+  bool rewardAtOnce;
+  eng::Vec2 burstAt;
 };
-class ToolThreshold : public HandMehndiTest, public testing::WithParamInterface<Threshold> {};
+class ToolThreshold : public HandMehndiTest, public testing::WithParamInterface<Threshold> {
+ protected:
+  int sparkles() {
+    return count("Sparkle_2.mp3") + count("Sparkle_3.mp3") + count("Sparkle_4.mp3");
+  }
+  std::optional<eng::Vec2> newestBurst() const {
+    std::optional<eng::Vec2> at;
+    for (const auto& c : stage().children())
+      if (std::string_view(c->kind()) == "Particles") at = c->position();
+    return at;
+  }
+};
 
 // A tool completes on the move that brings its count to what it needs, never before: every
-// point for the first soap, shower and towel, 25 for the later tools.
+// point for the first soap, shower and towel, 25 for the later tools. The washing tools reward
+// at once, the others when the next tool turns white.
 TEST_P(ToolThreshold, AToolCompletesWhenItsCountReachesItsThreshold) {
-  const auto [tool, needed] = GetParam();
+  const auto [tool, needed, rewardAtOnce, burstAt] = GetParam();
   startStage();
   playUpTo(tool);
   pickUp(tool);
   ASSERT_TRUE(stage().holding());
+  const int sparklesBefore = sparkles();
   for (int pass = 0; pass < 2 && stage().holding(); ++pass) {
     for (int i = 0; i < pointCount() && stage().holding(); ++i) {
       ASSERT_LT(stage().toolCounter(tool), needed) << "still held at point " << i;
@@ -94,19 +112,26 @@ TEST_P(ToolThreshold, AToolCompletesWhenItsCountReachesItsThreshold) {
   if (needed == pointCount()) {
     EXPECT_EQ(stage().toolCounter(tool), needed);
   }
+  EXPECT_EQ(sparkles() - sparklesBefore, rewardAtOnce ? 1 : 0);
 
   h.wait(0.35f);
+  EXPECT_EQ(sparkles() - sparklesBefore, 1);
+  EXPECT_EQ(newestBurst(), burstAt);
   EXPECT_EQ(stage().tool(tool)->color(), (eng::Color3{100, 100, 100}));
   if (tool < 9) {
     EXPECT_EQ(stage().tool(tool + 1)->color(), eng::kWhite);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTools, ToolThreshold,
-                         testing::Values(Threshold{1, 31}, Threshold{2, 31}, Threshold{3, 31},
-                                         Threshold{4, 25}, Threshold{5, 25}, Threshold{6, 25},
-                                         Threshold{7, 25}, Threshold{8, 25}, Threshold{9, 25}),
-                         [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
+constexpr eng::Vec2 kSoapBurst{387, 493}, kShowerBurst{376, 453}, kPalmBurst{395, 435};
+INSTANTIATE_TEST_SUITE_P(
+    AllTools, ToolThreshold,
+    testing::Values(Threshold{1, 31, false, kSoapBurst}, Threshold{2, 31, true, kShowerBurst},
+                    Threshold{3, 31, true, kPalmBurst}, Threshold{4, 25, false, kPalmBurst},
+                    Threshold{5, 25, true, kShowerBurst}, Threshold{6, 25, true, kPalmBurst},
+                    Threshold{7, 25, false, kPalmBurst}, Threshold{8, 25, true, kShowerBurst},
+                    Threshold{9, 25, true, kSoapBurst}),
+    [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
 
 struct Rinse {
   int shower;
