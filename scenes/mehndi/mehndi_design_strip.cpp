@@ -6,6 +6,7 @@
 #include "scenes/mehndi/mehndi_stage.h"
 
 using namespace mehndi;
+using namespace eng::act;
 
 namespace {
 constexpr int kDesignCount = 10;
@@ -58,8 +59,7 @@ void MehndiStage::Main_Panel_Event(eng::Node* sender, eng::ButtonEvent event) {
   AppriciationSound(this);
   enable(7);
   background_->run(
-      eng::act::sequence(eng::act::delay(kBeforeDrawing),
-                         eng::act::call([this, step = step_] { Tool_Entry_Exit(step); })));
+      sequence(delay(kBeforeDrawing), call([this, step = step_] { Tool_Entry_Exit(step); })));
   counter(7) = counter(8) = counter(9) = 0;
   for (SamplePoint& p : points_) p.mark = 0;
 }

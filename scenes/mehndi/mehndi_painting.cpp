@@ -1,8 +1,6 @@
 // Painting by erasing a copy: the cover layer holds a copy of the bare limb over the cream or
 // the design picture, and every cream or cone stroke stamps an erasing brush into it so the
 // picture beneath shows along the stroke. Also the dryer, which dries what the cone drew.
-#include "app/effects.h"
-#include "engine/actions.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
@@ -38,10 +36,7 @@ void MehndiStage::captureLimb() {
 }
 
 void MehndiStage::Smooth_Move(eng::Vec2 location, eng::Vec2 previousLocation) {
-  if (background_->runningActions() == 0) {
-    background_->run(eng::act::delay(kBrushSoundGuard));
-    PlaySound("cream_apply.mp3");
-  }
+  startSoundGuard("cream_apply.mp3", kBrushSoundGuard);
   const BrushOffsets& brush =
       toolLook(activeTool_).role == ToolRole::Cone ? kConeBrush : kCreamBrush;
   cover_->begin();

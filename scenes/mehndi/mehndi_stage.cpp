@@ -19,6 +19,7 @@ constexpr float kFlyBackSeconds = 0.2f;
 constexpr float kAfterCompletion = 0.3f;
 constexpr float kBeforeNextGroup = 1.0f;
 constexpr float kBeforeSettingPanel = 1.0f;
+constexpr int kGroupSize = 3;
 constexpr float kPopInStagger = 0.25f, kPopInSeconds = 0.2f;
 // The cone is held tilted and above the finger, so the finger does not hide its tip.
 constexpr float kConeTilt = 30;
@@ -123,7 +124,7 @@ void MehndiStage::Tool_Entry_Exit(int step) {
 }
 
 void MehndiStage::popIn(int firstTool) {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kGroupSize; ++i) {
     eng::Sprite* t = tool(firstTool + i);
     t->setVisible(true);
     t->run(sequence(delay(kPopInStagger * float(i)), call([] { PlaySound("Button_Scale.mp3"); }),
@@ -210,6 +211,13 @@ void MehndiStage::touchMoved(const eng::Touch& touch) {
 
 void MehndiStage::touchEnded(const eng::Touch&) {
   if (holding_) Tool_End();
+}
+
+bool MehndiStage::startSoundGuard(const char* sound, float seconds) {
+  if (background_->runningActions() > 0) return false;
+  background_->run(delay(seconds));
+  PlaySound(sound);
+  return true;
 }
 
 void MehndiStage::Tool_End() {

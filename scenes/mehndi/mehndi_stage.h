@@ -36,15 +36,12 @@ class MehndiStage : public DispatchGated {
   bool holding() const { return holding_; }
   int toolCounter(int tool) const { return counters_[tool - 1]; }
   int chosenDesign() const { return chosenDesign_; }
-  bool finished() const { return finished_; }
   const std::vector<SamplePoint>& samplePoints() const { return points_; }
   eng::Sprite* tool(int k) const { return tools_[k - 1]; }
   eng::Sprite* holder() const { return holder_; }
-  eng::Node* background() const { return background_; }
   eng::Sprite* dustPicture() const { return dust_; }
   eng::Sprite* creamPicture() const { return cream_; }
   eng::Sprite* designPicture() const { return design_; }
-  eng::Sprite* limb() const { return limb_; }
   eng::RenderTarget* coverLayer() const { return cover_; }
   eng::ScrollView* designStrip() const { return strip_; }
 
@@ -101,6 +98,9 @@ class MehndiStage : public DispatchGated {
   void hideAllDrops();
   // The picture a shower rinses off: the dust (tool 2), the cream (tool 5), else none.
   eng::Sprite* rinsedPicture(int tool) const;
+  // Starts the background's delay that keeps a stroke's sound from restarting on every move;
+  // false while one runs.
+  bool startSoundGuard(const char* sound, float seconds);
   // The square around a point that the dryer must touch.
   eng::Rect dryerSpot(const SamplePoint& p) const;
 

@@ -56,11 +56,7 @@ void MehndiStage::Soap_Method_Move() {
   for (SamplePoint& p : points_) {
     if (p.bubble->visible() || !soap.intersects(washSpot(bubbleCentre(p)))) continue;
     // One rub sound per 1.28 s however many bubbles rise.
-    if (background_->runningActions() == 0) {
-      PlaySound("Soap_Rub.mp3");
-      background_->run(delay(kSoapSoundGuard));
-      bubbleParticles_->reset();
-    }
+    if (startSoundGuard("Soap_Rub.mp3", kSoapSoundGuard)) bubbleParticles_->reset();
     p.bubble->setVisible(true);
     ++counter(activeTool_);
   }
