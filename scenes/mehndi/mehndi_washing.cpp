@@ -21,7 +21,7 @@ float between(float lo, float hi) {
   return lo + float(fraction) * (hi - lo);
 }
 
-// The 12 x 12 square every washing tool must touch: it starts 3 below and left of the centre.
+// The 12 x 12 square the soap and the shower must touch: it starts 3 below and left of the centre.
 eng::Rect washSpot(eng::Vec2 centre) {
   return {centre.x - 3, centre.y - 3, 12, 12};
 }
