@@ -3,6 +3,7 @@
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 
@@ -27,8 +28,7 @@ bool SceneLayer::init() {
 void SceneLayer::applyWideLayout() {
   if (!isIphone5) return;
   wideMargin = kWideMargin;
-  const eng::Size window = eng::engine().windowSize();
-  if (window.width > window.height)
+  if (isLandscape())
     setScaleX(kWideSqueeze);
   else
     setScaleY(kWideSqueeze);

@@ -3,6 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/game_application.h"
 #include "app/game_state.h"
@@ -16,9 +19,16 @@ namespace {
 
 using namespace eng;
 
+// A fresh engine whose settings go to a folder of their own, not the current one.
 void fresh() {
   Engine::reset();
   engine().log().setEcho(false);
+  static const std::string folder = [] {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "wedding-bench-XXXXXX").string();
+    return std::string(::mkdtemp(pattern.data()) ? pattern : ".");
+  }();
+  engine().assets().setWritableFolder(folder);
 }
 
 // n nodes, each pulsing forever and holding a timer, as a busy decorated scene would.

@@ -1,9 +1,9 @@
 #include "menus/exit_popup.h"
 
 #include "app/effects.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
-#include "menus/screen_shape.h"
 
 namespace {
 constexpr float kCloseAfter = 0.2f;

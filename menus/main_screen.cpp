@@ -7,10 +7,10 @@
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/exit_popup.h"
-#include "menus/screen_shape.h"
 
 namespace {
 constexpr int kButtonZ = 3, kBurstZ = 10;

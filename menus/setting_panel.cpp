@@ -6,9 +6,9 @@
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
-#include "menus/screen_shape.h"
 #include "menus/splash_screen.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "engine/progress.h"
-#include "menus/screen_shape.h"
 
 namespace {
 constexpr float kSqueeze = 0.8f;

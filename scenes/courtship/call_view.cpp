@@ -1,6 +1,7 @@
 #include "scenes/courtship/call_view.h"
 
 #include "app/effects.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
@@ -36,11 +37,6 @@ constexpr eng::Color3 kTextColor{0, 0, 255};
 // The text hangs from 100 below the bubble's middle and wraps 20 inside either edge.
 constexpr float kTextDrop = 100, kTextInset = 40;
 
-bool landscape() {
-  const eng::Size window = eng::engine().windowSize();
-  return window.width > window.height;
-}
-
 // Reading time grows with the line's length in bytes (UTF-8), so the ellipsis counts three.
 float readingSeconds(const std::string& line) {
   const auto bytes = float(line.size());
@@ -57,8 +53,7 @@ CallView::CallView()
 void CallView::build() {
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
   dialogue_.assign(kDialogue.begin(), kDialogue.end());
-  guardNode =
-      createSprite(this, "Call_bg.png", landscape() ? eng::Vec2{512, 384} : eng::Vec2{384, 512});
+  guardNode = createSprite(this, "Call_bg.png", screenCentre());
   for (Bubble& b : bubbles_) b = makeBubble();
   bubbles_[0].layer->setScale(1);
   bubbles_[1].sprite->setFlipX(true);
@@ -101,6 +96,6 @@ void CallView::endCall() {
     b.layer->stopAllActions();
     b.layer->setScale(0);
   }
-  AddParticle(this, {landscape() ? 512.0f : 384.0f, 0}, false, true, kBurstZ, false);
+  AddParticle(this, {screenCentre().x, 0}, false, true, kBurstZ, false);
   settingPanel->openSettingPanel();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/effects.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "engine/layer.h"
@@ -72,11 +73,6 @@ std::string itemPicture(int k) {
   return "Dating_Use_Item_" + std::to_string(k) + ".png";
 }
 
-bool landscape() {
-  const eng::Size window = eng::engine().windowSize();
-  return window.width > window.height;
-}
-
 // A tool still at scale 0 has an empty box and cannot be hit, even on its very centre.
 bool hits(const eng::Node& node, eng::Vec2 p) {
   const eng::Rect box = node.boundingBox();
@@ -90,7 +86,7 @@ void Dating_View::build() {
   using namespace eng;
   hint_ = addChild(HintAnimation::make(), kHintZ);
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
-  createSprite(this, "Dating_Bg.png", landscape() ? Vec2{512, 384} : Vec2{384, 512});
+  createSprite(this, "Dating_Bg.png", screenCentre());
 
   heart_ = addChild(Progress::create("Dating_Heart.png", ProgressType::Radial));
   heart_->setPosition(kHeartAt);

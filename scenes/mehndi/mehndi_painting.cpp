@@ -1,6 +1,7 @@
 // Painting by erasing a copy: the cover layer holds a copy of the bare limb over the cream or
 // the design picture, and every cream or cone stroke stamps an erasing brush into it so the
 // picture beneath shows along the stroke. Also the dryer, which dries what the cone drew.
+#include "app/screen_shape.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
@@ -20,9 +21,9 @@ constexpr BrushOffsets kCreamBrush{{-30, 100}, {-20, 35}};
 }  // namespace
 
 void MehndiStage::buildCoverLayer() {
-  const eng::Size size = config_.coverSize.pick(landscape());
+  const eng::Size size = config_.coverSize.pick(isLandscape());
   auto cover = eng::RenderTarget::create(int(size.width), int(size.height));
-  cover->setPosition(config_.coverAt.pick(landscape()));
+  cover->setPosition(config_.coverAt.pick(isLandscape()));
   cover_ = addChild(std::move(cover));
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/mehndi/mehndi_stage.h"
 
 #include "app/effects.h"
+#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
@@ -34,17 +35,11 @@ MehndiStage::~MehndiStage() {
   if (*config_.panelGlobal == settingPanel) *config_.panelGlobal = nullptr;
 }
 
-bool MehndiStage::landscape() const {
-  const eng::Size window = eng::engine().windowSize();
-  return window.width > window.height;
-}
-
 void MehndiStage::build() {
   if (auto panel = SettingPanel::make()) settingPanel = addChild(std::move(panel), 10);
   *config_.panelGlobal = settingPanel;
 
-  background_ =
-      createSprite(this, "HMV_Bg.png", landscape() ? eng::Vec2{512, 384} : eng::Vec2{384, 512});
+  background_ = createSprite(this, "HMV_Bg.png", screenCentre());
   createSprite(this, config_.pillow.picture, config_.pillow.at);
   limb_ = createSprite(this, config_.limb.picture, config_.limb.at);
   tray_ = createSprite(this, "MD_Panel.png", {384, 0}, config_.trayZ);
@@ -294,7 +289,7 @@ void MehndiStage::completeDryer() {
 void MehndiStage::View_Done() {
   if (!finished_) return;
   if (config_.celebrateAtEnd) {
-    AddParticle(this, {landscape() ? 512.0f : 384.0f, 0}, false, true, 10, false);
+    AddParticle(this, {screenCentre().x, 0}, false, true, 10, false);
     AppriciationSound(this);
   }
   finished_ = false;

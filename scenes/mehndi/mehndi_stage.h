@@ -76,7 +76,6 @@ class MehndiStage : public DispatchGated {
   void touchMoved(const eng::Touch& touch) override;
   void touchEnded(const eng::Touch& touch) override;
 
-  bool landscape() const;
   void buildTools();
   void buildHolder();
   void buildDesignStrip();

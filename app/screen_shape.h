@@ -1,4 +1,4 @@
-// The window's shape picks between a menu's portrait and landscape layout.
+// The window's shape picks between a screen's portrait and landscape layout.
 #pragma once
 
 #include "engine/engine.h"
