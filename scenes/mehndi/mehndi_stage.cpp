@@ -28,8 +28,7 @@ constexpr eng::Vec2 kConeAboveFinger{0, 110};
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back, .logTouchEnds = true}),
-      config_(config) {}
+    : DispatchGated({.name = config.name, .back = config.back}), config_(config) {}
 
 MehndiStage::~MehndiStage() {
   if (*config_.panelGlobal == settingPanel) *config_.panelGlobal = nullptr;
@@ -154,7 +153,7 @@ bool MehndiStage::touchBegan(const eng::Touch&) {
 }
 
 void MehndiStage::pickUp(int k) {
-  PlaySound("Tap_Sound.mp3");
+  Tap_Sound();
   activeTool_ = k;
   const ToolLook& look = toolLook(k);
   tool(k)->setVisible(false);
