@@ -8,8 +8,6 @@
 #include "engine/engine.h"
 
 namespace {
-constexpr float kWideMargin = 130;
-constexpr float kWideSqueeze = 0.8f;
 constexpr float kGuardSeconds = 2.0f;
 constexpr float kBackFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 1.0f;

@@ -28,6 +28,11 @@
 
 class SettingPanel;
 
+// The wide layout: the margin edge elements are pushed outward by, and the squeeze of the
+// layer along the window's long axis.
+constexpr float kWideMargin = 130;
+constexpr float kWideSqueeze = 0.8f;
+
 // What the back key (code 6) does on a screen.
 enum class BackKey {
   None,     // no key listener at all

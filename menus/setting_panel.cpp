@@ -17,7 +17,6 @@ constexpr std::array<const char*, SettingPanel::kButtonCount> kPictures{
 
 // Built at once and moved into place by createSettingPanel.
 constexpr eng::Vec2 kOffScreen{100000, 100000};
-constexpr float kWideMargin = 130;
 constexpr float kToggleX = 60;
 constexpr float kButtonSpacing = 100;
 constexpr float kRowTopPortrait = 824, kRowTopLandscape = 568;

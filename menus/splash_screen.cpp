@@ -9,7 +9,6 @@
 #include "engine/progress.h"
 
 namespace {
-constexpr float kSqueeze = 0.8f;
 constexpr float kIconScale = 0.8f;
 constexpr float kIconYPortrait = 712, kIconYLandscape = 584;
 constexpr float kBarY = 200;
@@ -24,10 +23,10 @@ void SplashScreen::build() {
   const bool landscape = isLandscape();
   const eng::Vec2 centre = screenCentre();
   if (landscape) {
-    setScaleX(kSqueeze);
+    setScaleX(kWideSqueeze);
     createSprite(this, "SPlash_Bg.jpg", centre)->setRotation(90);
   } else {
-    setScaleY(kSqueeze);
+    setScaleY(kWideSqueeze);
     createSprite(this, "SPlash_Bg.jpg", centre);
   }
   createSprite(this, "M_Icon.png", {centre.x, landscape ? kIconYLandscape : kIconYPortrait})
