@@ -58,7 +58,12 @@ void SceneLayer::registerListeners(bool withCancel) {
     touchEnded(t);
     logTouchEnd();
   };
-  if (withCancel) touch->cancelled = touch->ended;
+  if (withCancel) {
+    touch->cancelled = [this](const eng::Touch& t) {
+      convert(t);
+      touchCancelled(t);
+    };
+  }
   touchListener = addTouchListener(std::move(touch));
 
   if (setup_.back == BackKey::None) return;

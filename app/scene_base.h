@@ -85,12 +85,20 @@ class SceneLayer : public eng::Layer {
   virtual bool touchBegan(const eng::Touch&) { return true; }
   virtual void touchMoved(const eng::Touch&) {}
   virtual void touchEnded(const eng::Touch&) {}
+  // A cancelled touch does what an ended one does, position log included, unless a screen
+  // says otherwise.
+  virtual void touchCancelled(const eng::Touch& t) {
+    touchEnded(t);
+    logTouchEnd();
+  }
   // The back key of a screen whose setup says BackKey::Own.
   virtual void backPressed() {}
 
-  // Adds the single-touch listener (with or without a cancelled phase, which then does what
-  // an ended touch does) and, unless the back key is None, the key listener.
+  // Adds the single-touch listener (with or without a cancelled phase) and, unless the back
+  // key is None, the key listener.
   void registerListeners(bool withCancel);
+  // Writes the touch point with a running number, in screens that log their touch ends.
+  void logTouchEnd();
 
   // True while the guard node runs any action.
   bool guardBusy() const;
@@ -112,7 +120,6 @@ class SceneLayer : public eng::Layer {
  private:
   void applyWideLayout();
   void convert(const eng::Touch& touch);
-  void logTouchEnd();
 
   SceneSetup setup_;
 };

@@ -91,13 +91,8 @@ void MainScreen::addTwinkle(eng::Vec2 at, float scaleX, float scaleY) {
 }
 
 // A cancelled touch only says so, where an ended one logs its point.
-void MainScreen::registerInput() {
-  ListenerGated::registerInput();
-  if (!touchListener) return;
-  touchListener->cancelled = [this](const eng::Touch& t) {
-    touchPoint = toNodeSpace(t.gl);
-    eng::logf(eng::LogLevel::Debug, "touch", "touch cancelled");
-  };
+void MainScreen::touchCancelled(const eng::Touch&) {
+  eng::logf(eng::LogLevel::Debug, "touch", "touch cancelled");
 }
 
 bool MainScreen::touchBegan(const eng::Touch&) {

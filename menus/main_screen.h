@@ -25,7 +25,7 @@ class MainScreen final : public Screen<MainScreen, ListenerGated> {
 
  private:
   void build() override;
-  void registerInput() override;
+  void touchCancelled(const eng::Touch&) override;
   bool touchBegan(const eng::Touch&) override;
   void touchEnded(const eng::Touch&) override;
   void backPressed() override;
