@@ -43,7 +43,7 @@ void BM_StepBusyScene(benchmark::State& state) {
     n->schedule("t", 1e9f, [] {});
   }
   engine().runScene(scene);
-  for (auto _ : state) engine().step(1.0f / 60.0f);
+  for (auto _ : state) engine().step(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StepBusyScene)->Arg(100)->Arg(1000);
@@ -74,7 +74,7 @@ void BM_HandMehndiDragFrame(benchmark::State& state) {
   engine().application()->launched();
   whichLevel = 5;
   engine().runScene(makeStageScene(5));
-  for (int i = 0; i < 120; ++i) engine().step(1.0f / 60.0f);
+  for (int i = 0; i < 120; ++i) engine().step(1.0 / 60.0);
   const Node& layer = *engine().runningScene()->mainLayer();
   auto inWindow = [&](Vec2 p) { return engine().view().glToView(layer.toWorldSpace(p)); };
   engine().touch(TouchPhase::Began, inWindow({164.86f, 109.77f}));  // the soap in its tray
@@ -82,7 +82,7 @@ void BM_HandMehndiDragFrame(benchmark::State& state) {
   for (auto _ : state) {
     t += 0.05f;
     engine().touch(TouchPhase::Moved, inWindow({384 + 300 * std::sin(t), 560}));
-    engine().step(1.0f / 60.0f);
+    engine().step(1.0 / 60.0);
   }
 }
 BENCHMARK(BM_HandMehndiDragFrame);

@@ -41,7 +41,7 @@ std::string userDataFolder();
 
 class Session final : public InputSink {
  public:
-  static constexpr float kFrame = 1.0f / 60.0f;
+  static constexpr double kFrame = 1.0 / 60.0;
 
   Session(Display display, std::ostream& out, Launcher launcher = launchGame);
   ~Session() override;

@@ -1,5 +1,6 @@
 #include "desktop/state_dump.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -15,6 +16,11 @@ namespace desktop {
 using nlohmann::json;
 
 namespace {
+
+// Times to the microsecond: frame steps add up with rounding noise that means nothing.
+double seconds(double t) {
+  return std::round(t * 1e6) / 1e6;
+}
 
 json pair(float a, float b) {
   return json::array({a, b});
@@ -73,7 +79,7 @@ json music(const eng::RecordingAudio& audio) {
 json effects(const eng::RecordingAudio& audio, double launch) {
   json out = json::array();
   for (const auto& e : audio.effects())
-    out.push_back({{"t", e.time - launch},
+    out.push_back({{"t", seconds(e.time - launch)},
                    {"name", e.name},
                    {"loop", e.loop},
                    {"id", e.id},
@@ -83,14 +89,15 @@ json effects(const eng::RecordingAudio& audio, double launch) {
 
 json hostCalls(const DesktopHost& host, double launch) {
   json out = json::array();
-  for (const auto& c : host.calls()) out.push_back({{"t", c.time - launch}, {"call", c.method}});
+  for (const auto& c : host.calls())
+    out.push_back({{"t", seconds(c.time - launch)}, {"call", c.method}});
   return out;
 }
 
 json logLines(double launch) {
   json out = json::array();
   for (const auto& l : eng::engine().log().entries())
-    out.push_back({{"t", l.time - launch}, {"tag", l.tag}, {"text", l.text}});
+    out.push_back({{"t", seconds(l.time - launch)}, {"tag", l.tag}, {"text", l.text}});
   return out;
 }
 
@@ -131,7 +138,7 @@ json dumpState(const Session& session) {
   const eng::View& view = e.view();
   const eng::Scene* scene = e.runningScene();
   return {
-      {"time", session.sinceLaunch()},
+      {"time", seconds(session.sinceLaunch())},
       {"scene", session.sceneName()},
       {"transition", e.transition() != nullptr},
       {"dispatch", e.dispatchEnabled()},

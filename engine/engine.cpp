@@ -146,9 +146,10 @@ void Engine::finishTransition() {
   dispatch_ = true;
 }
 
-void Engine::step(float dt) {
+void Engine::step(double seconds) {
   drainPosted();
-  time_ += dt;
+  time_ += seconds;
+  const float dt = static_cast<float>(seconds);
   if (paused_ || ended_) return;
 
   std::vector<Node::Ptr> nodes;

@@ -86,7 +86,8 @@ class Engine {
 
   // --- the frame
   // Drains posted work, then (unless paused) fires timers, then advances actions and fades.
-  void step(float dt);
+  // dt in seconds; the clock adds it in double precision so long runs read exact times.
+  void step(double dt);
   double time() const { return time_; }
   const double* clock() const { return &time_; }
   void pause() { paused_ = true; }

@@ -9,7 +9,7 @@
 
 namespace testkit {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kFrame = 1.0 / 60.0;
 
 class Harness {
  public:
