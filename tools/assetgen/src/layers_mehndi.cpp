@@ -40,18 +40,22 @@ void HandPieces(Canvas& cv, const PieceFn& use) {
   }
 }
 
+// Each digit's base and tip on the left limb, mirrored for the right one.
+std::vector<std::pair<Point, Point>> MirroredDigits(const double (&d)[5][4], double mirror) {
+  std::vector<std::pair<Point, Point>> digits;
+  for (bool right : {false, true})
+    for (auto& f : d)
+      digits.push_back({M({f[0], f[1]}, mirror, right), M({f[2], f[3]}, mirror, right)});
+  return digits;
+}
+
 MehndiLayout HandLayout() {
-  MehndiLayout L{{{212, 450}, {kHandMirror - 212, 450}}, 95, {}, 22};
   const double d[5][4] = {{100, 490, 45, 560},
                           {113, 605, 105, 668},
                           {174, 610, 172, 714},
                           {245, 610, 245, 702},
                           {320, 595, 326, 656}};
-  for (bool right : {false, true})
-    for (auto& f : d)
-      L.digits.push_back(
-          {M({f[0], f[1]}, kHandMirror, right), M({f[2], f[3]}, kHandMirror, right)});
-  return L;
+  return {{{212, 450}, {kHandMirror - 212, 450}}, 95, MirroredDigits(d, kHandMirror), 22};
 }
 
 void FootPieces(Canvas& cv, const PieceFn& use) {
@@ -76,17 +80,12 @@ void FootPieces(Canvas& cv, const PieceFn& use) {
 }
 
 MehndiLayout FootLayout() {
-  MehndiLayout L{{{215, 540}, {kFootMirror - 215, 540}}, 85, {}, 18};
   const double d[5][4] = {{300, 380, 305, 300},
                           {243, 375, 234, 315},
                           {190, 375, 176, 333},
                           {152, 390, 137, 358},
                           {124, 412, 111, 392}};
-  for (bool right : {false, true})
-    for (auto& f : d)
-      L.digits.push_back(
-          {M({f[0], f[1]}, kFootMirror, right), M({f[2], f[3]}, kFootMirror, right)});
-  return L;
+  return {{{215, 540}, {kFootMirror - 215, 540}}, 85, MirroredDigits(d, kFootMirror), 18};
 }
 
 void Dust(Canvas& cv, const ShapeFn& shape, Point lo, Point hi) {

@@ -9,6 +9,17 @@ namespace {
 
 using Fn = std::function<void(Canvas&, const Rgb&, const Box&, int)>;
 
+// A point at the top, round at the bottom; `belly` is how far down it is widest, `swell` how far
+// out the lower curve reaches (as fractions of the box).
+void Teardrop(Canvas& cv, const Box& b, double belly, double swell) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, b.cx(), b.y + b.h * .05);
+  cairo_curve_to(cr, b.x + b.w * .95, b.y + b.h * belly, b.x + b.w * swell, b.y + b.h * .95, b.cx(),
+                 b.y + b.h * .95);
+  cairo_curve_to(cr, b.x + b.w * (1 - swell), b.y + b.h * .95, b.x + b.w * .05, b.y + b.h * belly,
+                 b.cx(), b.y + b.h * .05);
+}
+
 void Petals(Canvas& cv, double cx, double cy, double r, const Rgb& c, int n) {
   for (int i = 0; i < n; ++i) {
     double a = 2 * M_PI * i / n;
@@ -84,12 +95,7 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"drop",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cairo_t* cr = cv.cr();
-         cairo_move_to(cr, b.cx(), b.y + b.h * .05);
-         cairo_curve_to(cr, b.x + b.w * .95, b.y + b.h * .6, b.x + b.w * .8, b.y + b.h * .95,
-                        b.cx(), b.y + b.h * .95);
-         cairo_curve_to(cr, b.x + b.w * .2, b.y + b.h * .95, b.x + b.w * .05, b.y + b.h * .6,
-                        b.cx(), b.y + b.h * .05);
+         Teardrop(cv, b, .6, .8);
          cv.FillOutlined(c, 2, .9);
        }},
       {"bowl",
@@ -452,12 +458,7 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"fire",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cairo_t* cr = cv.cr();
-         cairo_move_to(cr, b.cx(), b.y + b.h * .05);
-         cairo_curve_to(cr, b.x + b.w * .95, b.y + b.h * .5, b.x + b.w * .85, b.y + b.h * .95,
-                        b.cx(), b.y + b.h * .95);
-         cairo_curve_to(cr, b.x + b.w * .15, b.y + b.h * .95, b.x + b.w * .05, b.y + b.h * .5,
-                        b.cx(), b.y + b.h * .05);
+         Teardrop(cv, b, .5, .85);
          cv.FillOutlined(c, 2);
        }},
       {"chair",
