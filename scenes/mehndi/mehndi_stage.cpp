@@ -28,15 +28,11 @@ constexpr eng::Vec2 kConeAboveFinger{0, 110};
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back}), config_(config) {}
-
-MehndiStage::~MehndiStage() {
-  if (*config_.panelGlobal == settingPanel) *config_.panelGlobal = nullptr;
-}
+    : DispatchGated({.name = config.name, .back = config.back, .stage = config.stage}),
+      config_(config) {}
 
 void MehndiStage::build() {
   if (auto panel = SettingPanel::make()) settingPanel = addChild(std::move(panel), 10);
-  *config_.panelGlobal = settingPanel;
 
   background_ = createSprite(this, "HMV_Bg.png", screenCentre());
   createSprite(this, config_.pillow.picture, config_.pillow.at);
