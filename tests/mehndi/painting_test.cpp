@@ -10,6 +10,7 @@
 namespace {
 
 using eng::Vec2;
+using mehndi::Paint;
 
 // Counts the erasing stamps drawn while a canvas is the target, and draws nothing.
 class StampCounter final : public eng::Renderer {
@@ -87,16 +88,16 @@ TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDr
   ASSERT_FALSE(stage().holding());
   int neverCreamed = -1;
   for (int i = 0; i < pointCount(); ++i)
-    if (stage().samplePoints()[size_t(i)].mark == -1) neverCreamed = i;
+    if (stage().paintMarks().mark(i) == Paint::Bare) neverCreamed = i;
   ASSERT_GE(neverCreamed, 0) << "the cream stops at 25 of 31";
   lift();
   settle();
 
   playUpTo(7);  // the second shower and towel, then the design
-  for (const auto& p : stage().samplePoints()) EXPECT_EQ(p.mark, 0);
+  EXPECT_EQ(stage().paintMarks().count(Paint::Creamed), pointCount());
   pickUp(7);
   workOn(neverCreamed);
-  EXPECT_EQ(stage().samplePoints()[size_t(neverCreamed)].mark, 1);
+  EXPECT_EQ(stage().paintMarks().mark(neverCreamed), Paint::Drawn);
   workOnAll();
   ASSERT_FALSE(stage().holding());
   const int coned = stage().toolCounter(7);
@@ -104,24 +105,24 @@ TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDr
   settle();
   finishTool(8);
 
-  std::vector<int> before;
-  for (const auto& p : stage().samplePoints()) before.push_back(p.mark);
+  std::vector<Paint> before;
+  for (int i = 0; i < pointCount(); ++i) before.push_back(stage().paintMarks().mark(i));
   int untouched = -1;
   for (int i = 0; i < pointCount(); ++i)
-    if (before[size_t(i)] == 0) untouched = i;
+    if (before[size_t(i)] == Paint::Creamed) untouched = i;
   ASSERT_GE(untouched, 0) << "the cone stops at 25 of 31";
 
   pickUp(9);
   workOn(untouched);
-  EXPECT_EQ(stage().samplePoints()[size_t(untouched)].mark, 0);
+  EXPECT_EQ(stage().paintMarks().mark(untouched), Paint::Creamed);
   workOnAll();
   workOnAll();
   ASSERT_FALSE(stage().holding());
   int dried = 0;
   for (int i = 0; i < pointCount(); ++i) {
-    if (stage().samplePoints()[size_t(i)].mark != 2) continue;
+    if (stage().paintMarks().mark(i) != Paint::Dried) continue;
     ++dried;
-    EXPECT_EQ(before[size_t(i)], 1) << "point " << i << " was dried without being coned";
+    EXPECT_EQ(before[size_t(i)], Paint::Drawn) << "point " << i << " was dried without being coned";
   }
   EXPECT_EQ(dried, stage().toolCounter(9));
   EXPECT_LE(dried, coned);

@@ -63,7 +63,7 @@ TEST_F(HandMehndiTest, APointCountsOncePerTool) {
   finishTool(4);
 
   // The bubbles are gone by now; the second shower counts the points by their drops.
-  for (const auto& p : stage().samplePoints()) ASSERT_FALSE(p.bubble->visible());
+  for (int i = 0; i < pointCount(); ++i) ASSERT_FALSE(stage().bubble(i)->visible());
   pickUp(5);
   workOn(0);
   const int rinsed = stage().toolCounter(5);
