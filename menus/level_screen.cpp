@@ -43,7 +43,9 @@ void LevelScreen::build() {
   const float midY = screenCentre().y;
   createSprite(this, "MD_Bg.png", screenCentre(), 1);
 
-  for (int i = 0; i < kCards; ++i) {
+  // One card per stage of the stage table.
+  cards_.resize(size_t(stageCount()));
+  for (int i = 0; i < cardCount(); ++i) {
     cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
                              {384, landscape ? kCardTopLandscape : kCardTopPortrait}, 1);
     cards_[i]->setAnchor({0.5f, 1});
@@ -60,13 +62,14 @@ void LevelScreen::build() {
   wobble(home_, 1.0f, 1.0f);
 
   // Coming back from a stage, the map opens on that stage's card.
-  if (whichLevel >= 1 && whichLevel <= kCards) {
+  if (whichLevel >= 1 && whichLevel <= cardCount()) {
     page_ = whichLevel - 1;
     eng::logf(eng::LogLevel::Debug, "menus", "next%d", page_);
   }
+  if (cards_.empty()) return;
   cards_[page_]->setScale(1);
   if (page_ >= 1) previous_->setOpacity(kActive);
-  if (page_ >= kCards - 1) next_->setOpacity(kInactive);
+  if (page_ >= cardCount() - 1) next_->setOpacity(kInactive);
 }
 
 void LevelScreen::NextPreviousMethod() {
@@ -74,7 +77,7 @@ void LevelScreen::NextPreviousMethod() {
     card->stopAllActions();
     card->setScale(0);
   }
-  next_->setOpacity(page_ == kCards - 1 ? kInactive : kActive);
+  next_->setOpacity(page_ == cardCount() - 1 ? kInactive : kActive);
   previous_->setOpacity(page_ == 0 ? kInactive : kActive);
   cards_[page_]->run(
       eng::act::elasticOut(eng::act::scaleTo(kCardGrowSeconds, 1.0f), kCardGrowSeconds));
@@ -102,7 +105,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
     eng::engine().replaceScene(makeMainMenuScene(), 1.0f);
   } else if (arrowTakesTap(previous_)) {
     turnPage(previous_, -1);
-  } else if (cards_[page_]->boundingBox().contains(touchPoint)) {
+  } else if (!cards_.empty() && cards_[page_]->boundingBox().contains(touchPoint)) {
     // Only the shown card has a size; the others stand folded to a point.
     startStage(page_);
   }
@@ -120,7 +123,7 @@ void LevelScreen::startStage(int index) {
 void LevelScreen::LevelRedirect() {
   auto& e = eng::engine();
   e.audio().stopAllEffects();
-  if (whichLevel < 1 || whichLevel > kCards) return;
+  if (whichLevel < 1 || whichLevel > cardCount()) return;
   e.replaceScene(makeStageScene(whichLevel), 1.0f);
 }
 

@@ -23,20 +23,15 @@ constexpr eng::Vec2 kConeAboveFinger{0, 110};
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back}),
+    : DispatchGated({.name = config.name, .back = config.back, .stage = config.stage}),
       config_(config),
       wash_(config.samplePoints, Wash::Dusty),
       paint_(config.samplePoints, Paint::Bare) {
   for (int k = 1; k <= kToolCount; ++k) tally(k).needed = config.toolThresholds[size_t(k - 1)];
 }
 
-MehndiStage::~MehndiStage() {
-  if (*config_.panelGlobal == settingPanel) *config_.panelGlobal = nullptr;
-}
-
 void MehndiStage::build() {
   if (auto panel = SettingPanel::make()) settingPanel = addChild(std::move(panel), 10);
-  *config_.panelGlobal = settingPanel;
 
   background_ = createSprite(this, "HMV_Bg.png", screenCentre());
   createSprite(this, config_.pillow.picture, config_.pillow.at);
