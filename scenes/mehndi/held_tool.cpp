@@ -28,12 +28,13 @@ void HeldTool::build(eng::Node& stage) {
   spray_ = holder_->addChild(std::move(spray), -1);
 }
 
-void HeldTool::pickUp(int tool, eng::Vec2 at) {
+void HeldTool::pickUp(int tool, eng::Vec2 finger) {
   tool_ = tool;
   const ToolLook& look = toolLook(tool);
   holder_->setVisible(true);
   holder_->setPicture(look.heldPicture);
-  holder_->setPosition(at);
+  follow(finger);
+  stroke_.start(finger);
   const bool cone = look.role == ToolRole::Cone;
   holder_->setFlipX(cone);
   holder_->setRotation(cone ? kConeTilt : 0);
@@ -45,6 +46,10 @@ void HeldTool::pickUp(int tool, eng::Vec2 at) {
   } else if (rubsLikeATowel(look.role)) {
     loopedSoundId_ = audio.playEffect("Towel_rub.mp3", true);
   }
+}
+
+void HeldTool::follow(eng::Vec2 finger) {
+  holder_->setPosition(finger + toolLook(tool_).heldFromFinger);
 }
 
 void HeldTool::putBack(float seconds) {

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "scenes/kit/stroke.h"
 
 namespace mehndi {
 
@@ -14,10 +15,11 @@ class HeldTool {
   // Adds the empty holder (over the cover layer) and its stopped particles to the stage.
   void build(eng::Node& stage);
 
-  // Shows the tool's held picture at a point and starts its loop (the shower's spray and
-  // water, the towel's rub).
-  void pickUp(int tool, eng::Vec2 at);
-  void moveTo(eng::Vec2 at) { holder_->setPosition(at); }
+  // Shows the tool's held picture by the finger, starts its loop (the shower's spray and
+  // water, the towel's rub) and a new stroke from the finger.
+  void pickUp(int tool, eng::Vec2 finger);
+  // Keeps the holder at the tool's offset from the finger, however fast the finger moves.
+  void follow(eng::Vec2 finger);
   // Restarts the foam under the soap.
   void foam() { bubbles_->reset(); }
   // Stops the foam, the spray and the loop, and flies the holder back to the tool's tray place.
@@ -29,6 +31,8 @@ class HeldTool {
   bool flyingHome() const { return holder_->runningActions() > 0; }
   eng::Sprite* sprite() const { return holder_; }
   eng::Rect box() const { return holder_->boundingBox(); }
+  // The finger's path since the pick-up, which a brush tool stamps along.
+  kit::Stroke& stroke() { return stroke_; }
 
  private:
   eng::Sprite* holder_ = nullptr;
@@ -37,6 +41,7 @@ class HeldTool {
   int tool_ = 1;
   bool held_ = false;
   int loopedSoundId_ = 0;
+  kit::Stroke stroke_;
 };
 
 }  // namespace mehndi

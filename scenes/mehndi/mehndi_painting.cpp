@@ -11,14 +11,6 @@ namespace {
 constexpr const char* kBrushPicture = "LMV_Dummy.png";
 constexpr float kBrushSoundGuard = 1.59f;
 
-// Where a stamp falls and where the holder is put, from a point of the stroke: the cone draws
-// from its tip, the cream from the upper-left end of its tube.
-struct BrushOffsets {
-  eng::Vec2 stamp, holder;
-};
-constexpr BrushOffsets kConeBrush{{30, -25}, {-20, 75}};
-constexpr BrushOffsets kCreamBrush{{-30, 100}, {-20, 35}};
-
 // The squares the cream's nozzle and the cone's tip must touch, from a point.
 constexpr kit::Spot kCreamSpot{{-3, -3}, {15, 12}};
 constexpr kit::Spot kConeSpot{{-7, -7}, {15, 15}};
@@ -31,20 +23,10 @@ void MehndiStage::buildCoverLayer() {
   cover_ = addChild(std::move(cover));
 }
 
-void MehndiStage::Smooth_Move(eng::Vec2 location, eng::Vec2 previousLocation) {
+void MehndiStage::Smooth_Move(eng::Vec2 finger) {
   startSoundGuard("cream_apply.mp3", kBrushSoundGuard);
-  const BrushOffsets& brush =
-      toolLook(held_.tool()).role == ToolRole::Cone ? kConeBrush : kCreamBrush;
   kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
-  // One stamp per unit of travel, from the current point back toward the previous one.
-  const float d = location.distance(previousLocation);
-  if (d <= 1) return;
-  const int stamps = int(d);
-  for (int i = 0; i < stamps; ++i) {
-    const eng::Vec2 p = location + (previousLocation - location) * (float(i) / d);
-    pen.stamp(p + brush.stamp);
-    held_.moveTo(p + brush.holder);
-  }
+  pen.strokeTo(held_.stroke(), finger, toolLook(held_.tool()).stampFromFinger);
 }
 
 void MehndiStage::Cream_Move() {

@@ -18,8 +18,6 @@ constexpr float kFlyBackSeconds = 0.2f;
 constexpr float kAfterCompletion = 0.3f;
 constexpr float kBeforeNextGroup = 1.0f;
 constexpr float kBeforeSettingPanel = 1.0f;
-// The cone is held above the finger, so the finger does not hide its tip.
-constexpr eng::Vec2 kConeAboveFinger{0, 110};
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
@@ -92,29 +90,24 @@ bool MehndiStage::touchBegan(const eng::Touch&) {
   return true;
 }
 
-void MehndiStage::touchMoved(const eng::Touch& touch) {
+void MehndiStage::touchMoved(const eng::Touch&) {
   if (!held_.held()) return;
-  const ToolRole role = toolLook(held_.tool()).role;
-  if (role == ToolRole::Cream) {
-    Smooth_Move(touch.gl, touch.previousGl);
-    Cream_Move();
-    return;
-  }
-  held_.moveTo(role == ToolRole::Cone ? touchPoint + kConeAboveFinger : touchPoint);
-  switch (role) {
+  held_.follow(touchPoint);
+  switch (toolLook(held_.tool()).role) {
     case ToolRole::Soap:
       return Soap_Method_Move();
     case ToolRole::Shower:
       return Shower_Method_Move();
     case ToolRole::Towel:
       return Towel_Method_Move();
+    case ToolRole::Cream:
+      Smooth_Move(touchPoint);
+      return Cream_Move();
     case ToolRole::Cone:
-      Smooth_Move(touch.gl, touch.previousGl);
+      Smooth_Move(touchPoint);
       return Cone_Move();
     case ToolRole::Dryer:
       return Dryer_Move();
-    case ToolRole::Cream:
-      return;
   }
 }
 

@@ -51,9 +51,9 @@ class MehndiStage : public DispatchGated {
   void Soap_Method_Move();
   void Shower_Method_Move();
   void Towel_Method_Move();
-  // Stamps the erasing brush along the last segment of a drag (window coordinates) and moves
-  // the holder to the last stamp.
-  void Smooth_Move(eng::Vec2 location, eng::Vec2 previousLocation);
+  // Stamps the erasing brush along the finger's way since the last move (layer coordinates),
+  // one stamp per unit of travel, however the travel is cut into moves.
+  void Smooth_Move(eng::Vec2 finger);
   void Cream_Move();
   void Cone_Move();
   void Dryer_Move();
