@@ -2,7 +2,7 @@
 
 #include "app/game_application.h"
 #include "engine/log.h"
-#include "menus/scene_table.h"
+#include "game/scene_table.h"
 
 const char* const kHostActivityClass = WEDDING_HOST_CLASS;
 

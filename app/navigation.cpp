@@ -1,9 +1,16 @@
 #include "app/navigation.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace {
+// A scene that has been replaced builds nothing: the engine would not run it anyway.
+bool stillInCharge() {
+  return eng::engine().acceptsSceneChanges();
+}
+
 std::shared_ptr<eng::Scene> make(const SceneMaker& maker, const char* what) {
+  if (!stillInCharge()) return nullptr;
   if (maker) return maker();
   eng::logf(eng::LogLevel::Warn, "scenes", "no %s scene in the scene table", what);
   return nullptr;
@@ -26,7 +33,19 @@ std::shared_ptr<eng::Scene> makeLevelMapScene() {
 }
 
 std::shared_ptr<eng::Scene> makeStageScene(int stage) {
-  auto scene = sceneTable().stage ? sceneTable().stage(stage) : nullptr;
+  if (!stillInCharge()) return nullptr;
+  const StageRow* row = findStage(stage);
+  auto scene = row && row->make ? row->make() : nullptr;
   if (!scene) eng::logf(eng::LogLevel::Warn, "scenes", "no scene for stage %d", stage);
   return scene;
+}
+
+const StageRow* findStage(int stage) {
+  for (const StageRow& row : sceneTable().stages)
+    if (row.number == stage) return &row;
+  return nullptr;
+}
+
+int stageCount() {
+  return int(sceneTable().stages.size());
 }

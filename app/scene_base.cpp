@@ -19,8 +19,20 @@ bool SceneLayer::init() {
   if (!eng::Layer::init()) return false;
   if (setup_.wideLayout) applyWideLayout();
   build();
+  if (SettingPanel** global = panelGlobal()) *global = settingPanel;
   registerInput();
   return true;
+}
+
+// Only if it still names this screen's panel, so a replay that built a new one keeps it.
+SceneLayer::~SceneLayer() {
+  SettingPanel** global = panelGlobal();
+  if (global && settingPanel && *global == settingPanel) *global = nullptr;
+}
+
+SettingPanel** SceneLayer::panelGlobal() const {
+  const StageRow* row = setup_.stage > 0 ? findStage(setup_.stage) : nullptr;
+  return row ? row->panelGlobal : nullptr;
 }
 
 void SceneLayer::applyWideLayout() {
@@ -43,7 +55,7 @@ void SceneLayer::logTouchEnd() {
   ++positionLogCount;
 }
 
-void SceneLayer::registerListeners(bool withCancel) {
+void SceneLayer::registerListeners() {
   auto touch = std::make_shared<eng::TouchListener>();
   touch->began = [this](const eng::Touch& t) {
     convert(t);
@@ -58,12 +70,10 @@ void SceneLayer::registerListeners(bool withCancel) {
     touchEnded(t);
     logTouchEnd();
   };
-  if (withCancel) {
-    touch->cancelled = [this](const eng::Touch& t) {
-      convert(t);
-      touchCancelled(t);
-    };
-  }
+  touch->cancelled = [this](const eng::Touch& t) {
+    convert(t);
+    touchCancelled(t);
+  };
   touchListener = addTouchListener(std::move(touch));
 
   if (setup_.back == BackKey::None) return;
@@ -122,7 +132,7 @@ void ListenerGated::registerInput() {
 
 void ListenerGated::setTouchRegister() {
   if (touchListener) return;  // registered once; a second set would deliver every touch twice
-  registerListeners(/*withCancel=*/true);
+  registerListeners();
 }
 
 void ListenerGated::DisableTouch() {
@@ -145,7 +155,7 @@ void ListenerGated::HoldTouchOFF(float t) {
 }
 
 void DispatchGated::registerInput() {
-  registerListeners(/*withCancel=*/false);
+  registerListeners();
 }
 
 void DispatchGated::Disable_touch() {

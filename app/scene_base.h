@@ -62,11 +62,15 @@ struct SceneSetup {
   TouchGate gate = TouchGate::OwnListener;
   // Log every touch end with a running number (a developer aid for placing things).
   bool logTouchEnds = false;
+  // The stage this screen plays, 0 for none: the screen keeps its settings panel in the
+  // stage's panel global (if its row has one) for as long as it lives.
+  int stage = 0;
 };
 
 // The part of the skeleton both families share.
 class SceneLayer : public eng::Layer {
  public:
+  ~SceneLayer() override;
   const char* gameClass() const override { return setup_.name; }
   // The build step: the engine layer, the wide layout, the screen, then its input.
   bool init() final;
@@ -85,8 +89,8 @@ class SceneLayer : public eng::Layer {
   virtual bool touchBegan(const eng::Touch&) { return true; }
   virtual void touchMoved(const eng::Touch&) {}
   virtual void touchEnded(const eng::Touch&) {}
-  // A cancelled touch does what an ended one does, position log included, unless a screen
-  // says otherwise.
+  // A cancelled touch (the finger left the window, a call came in) does what an ended one
+  // does, position log included, in every family: a stroke or a drag ends as on a release.
   virtual void touchCancelled(const eng::Touch& t) {
     touchEnded(t);
     logTouchEnd();
@@ -94,9 +98,8 @@ class SceneLayer : public eng::Layer {
   // The back key of a screen whose setup says BackKey::Own.
   virtual void backPressed() {}
 
-  // Adds the single-touch listener (with or without a cancelled phase) and, unless the back
-  // key is None, the key listener.
-  void registerListeners(bool withCancel);
+  // Adds the single-touch listener and, unless the back key is None, the key listener.
+  void registerListeners();
   // Writes the touch point with a running number, in screens that log their touch ends.
   void logTouchEnd();
 
@@ -120,6 +123,7 @@ class SceneLayer : public eng::Layer {
  private:
   void applyWideLayout();
   void convert(const eng::Touch& touch);
+  SettingPanel** panelGlobal() const;
 
   SceneSetup setup_;
 };
@@ -141,7 +145,6 @@ class ListenerGated : public SceneLayer {
 };
 
 // Screens that switch the engine's global dispatch and register their listeners in the build.
-// A cancelled touch does nothing in them.
 class DispatchGated : public SceneLayer {
  public:
   void Disable_touch();

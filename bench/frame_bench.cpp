@@ -13,7 +13,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
-#include "menus/scene_table.h"
+#include "game/scene_table.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/game_application.h"
 #include "engine/audio/mixer_audio.h"
-#include "menus/scene_table.h"
+#include "game/scene_table.h"
 
 namespace desktop {
 

@@ -127,12 +127,17 @@ void Engine::runScene(std::shared_ptr<Scene> scene) {
 
 void Engine::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds) {
   if (!scene || scene == running_) return;
+  if (!acceptsSceneChanges()) {
+    logf(LogLevel::Debug, "engine", "a replaced scene asked for another scene: ignored");
+    return;
+  }
   if (transition_) finishTransition();
   std::shared_ptr<Scene> old = std::move(running_);
   running_ = std::move(scene);
   if (fadeSeconds > 0 && old) {
     transition_ = Transition{old, 0, fadeSeconds};
     dispatch_ = false;
+    dispatchAfterFade_ = true;
   } else if (old) {
     old->onExit();
     old->cleanup();
@@ -145,7 +150,15 @@ void Engine::finishTransition() {
   transition_.reset();
   old->onExit();
   old->cleanup();
-  dispatch_ = true;
+  dispatch_ = dispatchAfterFade_;
+}
+
+void Engine::setDispatchEnabled(bool on) {
+  if (!transition_) {
+    dispatch_ = on;
+  } else if (stepping_ != transition_->outgoing.get()) {
+    dispatchAfterFade_ = on;
+  }
 }
 
 void Engine::step(double seconds) {
@@ -154,18 +167,25 @@ void Engine::step(double seconds) {
   const float dt = static_cast<float>(seconds);
   if (paused_ || ended_) return;
 
-  std::vector<Node::Ptr> nodes;
-  if (transition_) collect(transition_->outgoing, nodes);
-  if (running_) collect(running_, nodes);
-  for (auto& n : nodes)
-    if (n->isRunning()) n->stepTimers(dt);
-  for (auto& n : nodes)
-    if (n->isRunning()) n->stepActions(dt);
+  if (transition_) stepScene(transition_->outgoing, dt);
+  stepScene(std::shared_ptr<Scene>(running_), dt);
 
   if (transition_) {
     transition_->elapsed += dt;
     if (transition_->elapsed + 1e-5f >= transition_->duration) finishTransition();
   }
+}
+
+void Engine::stepScene(const std::shared_ptr<Scene>& scene, float dt) {
+  if (!scene) return;
+  std::vector<Node::Ptr> nodes;
+  collect(scene, nodes);
+  stepping_ = scene.get();
+  for (auto& n : nodes)
+    if (n->isRunning()) n->stepTimers(dt);
+  for (auto& n : nodes)
+    if (n->isRunning()) n->stepActions(dt);
+  stepping_ = nullptr;
 }
 
 void Engine::end() {

@@ -81,9 +81,13 @@ class Engine {
   // Runs a scene now, without a transition (the first scene, or a cut).
   void runScene(std::shared_ptr<Scene> scene);
   // Replaces the running scene through a fade of the given seconds (0: a cut). Input dispatch
-  // is off for the length of the fade.
+  // is off for the length of the fade. A scene that has been replaced may still be stepping
+  // (fading out, or later in the same frame); what it asks for is ignored, so a leftover timer
+  // of the old scene never overrides where the player went.
   void replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds = 0);
   Scene* runningScene() const { return running_.get(); }
+  // False while a scene that has been replaced is stepping: what it asks for is ignored.
+  bool acceptsSceneChanges() const { return !stepping_ || stepping_ == running_.get(); }
   const Transition* transition() const { return transition_ ? &*transition_ : nullptr; }
 
   // --- the frame
@@ -102,7 +106,10 @@ class Engine {
   void drawFrame();
 
   // --- input
-  void setDispatchEnabled(bool on) { dispatch_ = on; }
+  // During a fade the dispatch stays off, whatever a scene asks: the incoming scene's wish
+  // takes effect when the fade ends (on, unless it asked otherwise); the outgoing scene's is
+  // ignored.
+  void setDispatchEnabled(bool on);
   bool dispatchEnabled() const { return dispatch_; }
   // One phase of the single touch, at a point in window pixels.
   void touch(TouchPhase phase, Vec2 viewPoint);
@@ -114,6 +121,9 @@ class Engine {
  private:
   void finishTransition();
   void drainPosted();
+  // Steps the timers, then the actions, of one scene's nodes; replacements they ask for count
+  // only while that scene is still the running one.
+  void stepScene(const std::shared_ptr<Scene>& scene, float dt);
 
   Size window_{768, 1024};
   std::unique_ptr<View> view_;
@@ -130,8 +140,10 @@ class Engine {
 
   std::shared_ptr<Scene> running_;
   std::optional<Transition> transition_;
+  // The scene whose nodes are stepping now, or null outside the step.
+  const Scene* stepping_ = nullptr;
   double time_ = 0;
-  bool paused_ = false, ended_ = false, dispatch_ = true;
+  bool paused_ = false, ended_ = false, dispatch_ = true, dispatchAfterFade_ = true;
 
   Touch touch_;
   std::vector<std::pair<std::weak_ptr<Node>, std::weak_ptr<TouchListener>>> claimed_;

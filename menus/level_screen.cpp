@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/appearance.h"
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
@@ -10,7 +11,6 @@
 #include "engine/engine.h"
 
 namespace {
-constexpr uint8_t kActive = 255, kInactive = 150;
 constexpr int kBurstZ = 10;
 constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
 constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
@@ -43,7 +43,9 @@ void LevelScreen::build() {
   const float midY = screenCentre().y;
   createSprite(this, "MD_Bg.png", screenCentre(), 1);
 
-  for (int i = 0; i < kCards; ++i) {
+  // One card per stage of the stage table.
+  cards_.resize(size_t(stageCount()));
+  for (int i = 0; i < cardCount(); ++i) {
     cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
                              {384, landscape ? kCardTopLandscape : kCardTopPortrait}, 1);
     cards_[i]->setAnchor({0.5f, 1});
@@ -53,20 +55,21 @@ void LevelScreen::build() {
   next_ = createSprite(this, "setting_next.png", {kNextX, midY}, 1);
   wobble(next_, 0.5f, 0.5f);
   previous_ = createSprite(this, "setting_next.png", {kPreviousX, midY}, 1);
-  previous_->setOpacity(kInactive);
+  previous_->setOpacity(ui::kUsedUp);
   previous_->setFlipX(true);
   wobble(previous_, 0.5f, 0.5f);
   home_ = createSprite(this, "home.png", {kHomeX, landscape ? kHomeYLandscape : kHomeYPortrait}, 1);
   wobble(home_, 1.0f, 1.0f);
 
   // Coming back from a stage, the map opens on that stage's card.
-  if (whichLevel >= 1 && whichLevel <= kCards) {
+  if (whichLevel >= 1 && whichLevel <= cardCount()) {
     page_ = whichLevel - 1;
     eng::logf(eng::LogLevel::Debug, "menus", "next%d", page_);
   }
+  if (cards_.empty()) return;
   cards_[page_]->setScale(1);
-  if (page_ >= 1) previous_->setOpacity(kActive);
-  if (page_ >= kCards - 1) next_->setOpacity(kInactive);
+  if (page_ >= 1) previous_->setOpacity(ui::kUsable);
+  if (page_ >= cardCount() - 1) next_->setOpacity(ui::kUsedUp);
 }
 
 void LevelScreen::NextPreviousMethod() {
@@ -74,8 +77,8 @@ void LevelScreen::NextPreviousMethod() {
     card->stopAllActions();
     card->setScale(0);
   }
-  next_->setOpacity(page_ == kCards - 1 ? kInactive : kActive);
-  previous_->setOpacity(page_ == 0 ? kInactive : kActive);
+  next_->setOpacity(page_ == cardCount() - 1 ? ui::kUsedUp : ui::kUsable);
+  previous_->setOpacity(page_ == 0 ? ui::kUsedUp : ui::kUsable);
   cards_[page_]->run(
       eng::act::elasticOut(eng::act::scaleTo(kCardGrowSeconds, 1.0f), kCardGrowSeconds));
 }
@@ -83,7 +86,7 @@ void LevelScreen::NextPreviousMethod() {
 // While the pop of an earlier tap runs the arrow has two actions, so the tap is not a page turn.
 bool LevelScreen::arrowTakesTap(const eng::Sprite* arrow) const {
   return arrow->boundingBox().contains(touchPoint) && arrow->runningActions() == 1 &&
-         arrow->opacity() == kActive;
+         arrow->opacity() == ui::kUsable;
 }
 
 void LevelScreen::turnPage(eng::Sprite* arrow, int by) {
@@ -102,7 +105,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
     eng::engine().replaceScene(makeMainMenuScene(), 1.0f);
   } else if (arrowTakesTap(previous_)) {
     turnPage(previous_, -1);
-  } else if (cards_[page_]->boundingBox().contains(touchPoint)) {
+  } else if (!cards_.empty() && cards_[page_]->boundingBox().contains(touchPoint)) {
     // Only the shown card has a size; the others stand folded to a point.
     startStage(page_);
   }
@@ -112,7 +115,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
 void LevelScreen::startStage(int index) {
   HoldTouchOFF(kStartingHold);
   whichLevel = index + 1;
-  AddParticle(this, cards_[index]->position(), false, true, kBurstZ, true);
+  ToolBurst(this, cards_[index]->position(), kBurstZ);
   AppriciationSound(this);
   schedule("LevelRedirect", kRedirectAfter, [this] { LevelRedirect(); });
 }
@@ -120,7 +123,7 @@ void LevelScreen::startStage(int index) {
 void LevelScreen::LevelRedirect() {
   auto& e = eng::engine();
   e.audio().stopAllEffects();
-  if (whichLevel < 1 || whichLevel > kCards) return;
+  if (whichLevel < 1 || whichLevel > cardCount()) return;
   e.replaceScene(makeStageScene(whichLevel), 1.0f);
 }
 

@@ -1,17 +1,15 @@
-// The level map: fourteen stage cards, one shown at a time, arrows to turn the pages, a home
+// The level map: a card per stage, one shown at a time, arrows to turn the pages, a home
 // button back to the main menu, and a tap on the shown card to start its stage. Every stage
 // can be played at any time; the map stores nothing.
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "app/scene_base.h"
 #include "engine/sprite.h"
 
 class LevelScreen final : public Screen<LevelScreen, ListenerGated> {
  public:
-  static constexpr int kCards = 14;
-
   LevelScreen();
 
   // Shows the card of the current page and sets the arrows to match.
@@ -20,6 +18,7 @@ class LevelScreen final : public Screen<LevelScreen, ListenerGated> {
   void LevelRedirect();
 
   int page() const { return page_; }
+  int cardCount() const { return int(cards_.size()); }
   eng::Sprite* card(int index) const { return cards_[index]; }
   eng::Sprite* nextArrow() const { return next_; }
   eng::Sprite* previousArrow() const { return previous_; }
@@ -35,7 +34,7 @@ class LevelScreen final : public Screen<LevelScreen, ListenerGated> {
   void turnPage(eng::Sprite* arrow, int by);
   void startStage(int index);
 
-  std::array<eng::Sprite*, kCards> cards_{};
+  std::vector<eng::Sprite*> cards_;
   eng::Sprite* next_ = nullptr;
   eng::Sprite* previous_ = nullptr;
   eng::Sprite* home_ = nullptr;

@@ -1,7 +1,6 @@
 #include "menus/setting_panel.h"
 
-#include <algorithm>
-
+#include "app/appearance.h"
 #include "app/bridge.h"
 #include "app/effects.h"
 #include "app/game_state.h"
@@ -15,8 +14,6 @@ namespace {
 constexpr std::array<const char*, SettingPanel::kButtonCount> kPictures{
     "Setting.png", "Replay.png", "setting_Menu.png", "video ads.png", "setting_next.png"};
 
-// Built at once and moved into place by createSettingPanel.
-constexpr eng::Vec2 kOffScreen{100000, 100000};
 constexpr float kToggleX = 60;
 constexpr float kButtonSpacing = 100;
 constexpr float kRowTopPortrait = 824, kRowTopLandscape = 568;
@@ -28,25 +25,17 @@ constexpr float kFoldSeconds = 0.5f;
 constexpr float kTapBusySeconds = 0.5f, kVideoBusySeconds = 2.0f, kLeavingBusySeconds = 10.0f;
 constexpr float kBeforeHostCall = 1.0f, kAfterHostCall = 2.0f;
 
-// The new stages after which a full-screen advert is shown.
-constexpr std::array kAdvertStages{1, 7, 10, 13, 18};
-constexpr int kLastStage = 14;
-
 bool unlocked(const char* key) {
-  return eng::engine().store().boolValue(key);
+  return key && eng::engine().store().boolValue(key);
 }
 
-// The stages that may be played straight from the panel; the others send the player to the map.
+// Some stages may not be played straight from the panel; the map opens instead.
 std::shared_ptr<eng::Scene> redirectScene(int stage) {
-  switch (stage) {
-    case 5:
-      return makeLevelMapScene();
-    case 8:
-      if (!unlocked(keys::kVideoLocks[1])) return makeLevelMapScene();
-      break;
-    case 10:
-      if (!unlocked(keys::kVideoLocks[2])) return makeLevelMapScene();
-      break;
+  if (const StageRow* row = findStage(stage)) {
+    const bool toMap =
+        row->panelNext == PanelLeadsTo::LevelMap ||
+        (row->panelNext == PanelLeadsTo::LevelMapUnlessUnlocked && !unlocked(row->unlockKey));
+    if (toMap) return makeLevelMapScene();
   }
   // A stage not built yet leaves the player on the map rather than in a finished stage.
   if (auto scene = makeStageScene(stage)) return scene;
@@ -64,7 +53,8 @@ SettingPanel::SettingPanel()
 void SettingPanel::build() {
   if (isIphone5) (isLandscape() ? xMargin_ : yMargin_) = kWideMargin;
   for (int b = 0; b < kButtonCount; ++b)
-    buttons_[b] = createSprite(this, kPictures[b], kOffScreen, 1);
+    // Built parked and moved into place by createSettingPanel.
+    buttons_[b] = createSprite(this, kPictures[b], ui::kParked, 1);
   buttons_[Next]->setOpacity(0);
   buttons_[Toggle]->setZ(10);
   createSettingPanel(RowToTheRight);
@@ -105,14 +95,14 @@ void SettingPanel::foldIn() {
 
 void SettingPanel::openSettingPanel() {
   buttons_[Toggle]->setTag(kFoldedOutTag);
-  buttons_[Next]->setOpacity(255);
+  buttons_[Next]->setOpacity(ui::kUsable);
   foldOut();
 }
 
 std::optional<SettingPanel::Button> SettingPanel::hitButton() const {
   for (int b = 0; b < kButtonCount; ++b) {
     const eng::Sprite* button = buttons_[b];
-    if (button->opacity() == 255 && button->boundingBox().contains(touchPoint)) return Button(b);
+    if (button->opacity() == ui::kUsable && ui::hits(*button, touchPoint)) return Button(b);
   }
   return std::nullopt;
 }
@@ -183,8 +173,8 @@ void SettingPanel::nextStage() {
   BridgeClass::RequestFullScreenAd();
   eng::logf(eng::LogLevel::Debug, "menus", "whichLevel%d", whichLevel);
   toggle->run(sequence(call([this] { showWaitingOverlay(); }), delay(kBeforeHostCall), call([] {
-                         if (std::ranges::find(kAdvertStages, whichLevel) != kAdvertStages.end())
-                           BridgeClass::ShowFullScreenAd();
+                         const StageRow* row = findStage(whichLevel);
+                         if (row && row->advertOnArrival) BridgeClass::ShowFullScreenAd();
                        }),
                        delay(kAfterHostCall), call([this] {
                          removeWaitingOverlay();
@@ -215,6 +205,7 @@ void SettingPanel::removeWaitingOverlay() {
 
 void SettingPanel::levelRedirect() {
   if (whichLevel <= 0) return;
-  if (whichLevel > kLastStage) whichLevel = kLastStage;
+  // Past the last stage the last one plays again.
+  if (const int last = stageCount(); last > 0 && whichLevel > last) whichLevel = last;
   eng::engine().replaceScene(redirectScene(whichLevel), 1.0f);
 }

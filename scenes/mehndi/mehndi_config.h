@@ -11,8 +11,6 @@
 #include "app/scene_base.h"
 #include "engine/math.h"
 
-class SettingPanel;
-
 namespace mehndi {
 
 constexpr int kToolCount = 9;
@@ -46,8 +44,8 @@ struct MehndiConfig {
   // The game's class name and how its back key leaves.
   const char* name;
   BackKey back;
-  // The global that keeps this stage's settings panel.
-  SettingPanel** panelGlobal;
+  // The stage number, which also names the global that keeps the stage's settings panel.
+  int stage;
 
   PlacedPicture pillow, limb, dust, cream, bangles;
   int trayZ, toolZ;

@@ -28,15 +28,11 @@ constexpr eng::Vec2 kConeAboveFinger{0, 110};
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back}), config_(config) {}
-
-MehndiStage::~MehndiStage() {
-  if (*config_.panelGlobal == settingPanel) *config_.panelGlobal = nullptr;
-}
+    : DispatchGated({.name = config.name, .back = config.back, .stage = config.stage}),
+      config_(config) {}
 
 void MehndiStage::build() {
   if (auto panel = SettingPanel::make()) settingPanel = addChild(std::move(panel), 10);
-  *config_.panelGlobal = settingPanel;
 
   background_ = createSprite(this, "HMV_Bg.png", screenCentre());
   createSprite(this, config_.pillow.picture, config_.pillow.at);
@@ -232,7 +228,7 @@ bool MehndiStage::reachedThreshold(int t) const {
 
 void MehndiStage::celebrateTool(int t) {
   AppriciationSound(this);
-  AddParticle(this, config_.toolParticleAt[t - 1], false, true, 10, true);
+  ToolBurst(this, config_.toolParticleAt[t - 1]);
 }
 
 void MehndiStage::hideAllDrops() {
@@ -288,7 +284,7 @@ void MehndiStage::completeDryer() {
 void MehndiStage::View_Done() {
   if (!finished_) return;
   if (config_.celebrateAtEnd) {
-    AddParticle(this, {screenCentre().x, 0}, false, true, 10, false);
+    PhaseBurst(this);
     AppriciationSound(this);
   }
   finished_ = false;

@@ -64,9 +64,6 @@ class MehndiStage : public DispatchGated {
   void Main_Panel_Event(eng::Node* sender, eng::ButtonEvent event);
   void View_Done() override;
 
-  // Clears the stage's panel global, so it never points at a panel that is gone.
-  ~MehndiStage() override;
-
  protected:
   explicit MehndiStage(const mehndi::MehndiConfig& config);
 

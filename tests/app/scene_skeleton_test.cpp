@@ -153,7 +153,8 @@ TEST_F(Skeleton, TheTwoGatesSwitchDifferentThings) {
   EXPECT_EQ(dispatch.counts.began, 1);
 }
 
-TEST_F(Skeleton, ACancelledTouchEndsOnlyInListenerGatedScreens) {
+// A finger that leaves the window must not leave a tool hanging in any screen.
+TEST_F(Skeleton, ACancelledTouchEndsLikeAReleaseInEveryFamily) {
   testkit::Harness h;
   auto& listener = show<ListenerScreen>({.logTouchEnds = true});
   h.touchView(TouchPhase::Began, {384, 512});
@@ -164,7 +165,7 @@ TEST_F(Skeleton, ACancelledTouchEndsOnlyInListenerGatedScreens) {
   auto& dispatch = show<DispatchScreen>({});
   h.touchView(TouchPhase::Began, {384, 512});
   h.touchView(TouchPhase::Cancelled, {384, 512});
-  EXPECT_EQ(dispatch.counts.ended, 0);
+  EXPECT_EQ(dispatch.counts.ended, 1);
 }
 
 TEST_F(Skeleton, APopupTapAlsoReachesTheScreenBeneath) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/navigation.h"
-#include "menus/scene_table.h"
+#include "game/scene_table.h"
 
 void CourtshipTest::SetUp() {
   isIphone5 = true;

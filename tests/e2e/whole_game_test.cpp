@@ -9,7 +9,7 @@
 #include "app/game_state.h"
 #include "app/navigation.h"
 #include "engine/engine.h"
-#include "menus/scene_table.h"
+#include "game/scene_table.h"
 #include "tests/harness/harness.h"
 
 namespace {

@@ -88,6 +88,29 @@ TEST(Input, AFadeTurnsDispatchOffForItsLengthAndRemovesTheOldSceneAtTheEnd) {
   EXPECT_TRUE(old.expired());
 }
 
+// The outgoing scene's timers still run during the fade; what they ask of the dispatch or of
+// the scene is too late to count. The incoming scene's wishes hold once the fade ends.
+TEST(Input, AReplacedSceneNeitherReopensInputNorReplacesTheSceneAgain) {
+  Screen s;
+  auto elsewhere = Scene::create();
+  s.scene->schedule("enable", 0.5f, [] { engine().setDispatchEnabled(true); });
+  s.scene->schedule("redirect", 0.6f, [&] { engine().replaceScene(elsewhere, 1.0f); });
+  auto next = Scene::create();
+  engine().replaceScene(next, 1.0f);
+  s.h.wait(0.7f);
+  EXPECT_FALSE(engine().dispatchEnabled()) << "still fading in";
+  EXPECT_EQ(engine().runningScene(), next.get());
+  s.h.wait(0.4f);
+  EXPECT_TRUE(engine().dispatchEnabled());
+  EXPECT_EQ(engine().runningScene(), next.get());
+
+  auto third = Scene::create();
+  third->schedule("deaf", 0.2f, [] { engine().setDispatchEnabled(false); });
+  engine().replaceScene(third, 1.0f);
+  s.h.wait(1.1f);
+  EXPECT_FALSE(engine().dispatchEnabled()) << "the incoming scene asked for quiet";
+}
+
 TEST(Input, ATouchCarriesItsPreviousLocation) {
   Screen s;
   Touch last;

@@ -4,6 +4,7 @@
 
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "game/scene_table.h"
 #include "scenes/mehndi/mehndi_tools.h"
 
 using eng::TouchPhase;
@@ -24,6 +25,7 @@ constexpr Vec2 kNudge{2, 0};
 
 void HandMehndiTest::SetUp() {
   isIphone5 = true;
+  installSceneTable();
   sceneTable().levelMap = [this] {
     levelMap = eng::Scene::create();
     return levelMap;

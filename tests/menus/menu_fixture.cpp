@@ -5,7 +5,7 @@
 #include "app/game_state.h"
 #include "app/host.h"
 #include "app/navigation.h"
-#include "menus/scene_table.h"
+#include "game/scene_table.h"
 #include "menus/setting_panel.h"
 #include "tests/harness/recording_host.h"
 
@@ -18,11 +18,13 @@ void MenuTest::SetUp() {
   whichLevel = 0;
   Music = 1;
   installSceneTable();
-  sceneTable().stage = [this](int stage) -> std::shared_ptr<eng::Scene> {
-    if (std::ranges::find(unbuiltStages, stage) != unbuiltStages.end()) return nullptr;
-    stagesMade.push_back(stage);
-    return StandInStage::scene();
-  };
+  for (StageRow& row : sceneTable().stages) {
+    row.make = [this, stage = row.number]() -> std::shared_ptr<eng::Scene> {
+      if (std::ranges::find(unbuiltStages, stage) != unbuiltStages.end()) return nullptr;
+      stagesMade.push_back(stage);
+      return StandInStage::scene();
+    };
+  }
   setCurrentHost(std::make_unique<testkit::RecordingHost>(&hostCalls));
 }
 

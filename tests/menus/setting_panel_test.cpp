@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/game_state.h"
+#include "app/navigation.h"
 #include "engine/actions.h"
 #include "menus/level_screen.h"
 #include "tests/menus/menu_fixture.h"
@@ -137,6 +138,19 @@ TEST_F(Panel, AFullScreenAdvertFollowsOnlyTheStagesOfTheAdvertSet) {
     EXPECT_EQ(advertsShown(), c.advert ? 1 : 0) << "stage " << c.finished;
     h.wait(3);
   }
+}
+
+// The back key leaves for the map just before next's redirect is due: the redirect, still
+// scheduled on the outgoing panel, must not take the player to the next stage after all.
+TEST_F(Panel, ALeaveJustBeforeNextsRedirectKeepsThePlayerOnTheMap) {
+  SettingPanel& p = panelOf(1);
+  finishStage(p);
+  tap(p, Button::Next);
+  h.wait(2.8f);
+  eng::engine().replaceScene(makeLevelMapScene(), 0.5f);
+  h.wait(2.0f);
+  EXPECT_EQ(running(), "LevelScreen");
+  EXPECT_TRUE(stagesMade.empty()) << "the next stage is not even built";
 }
 
 TEST_F(Panel, NextAfterTheLastStagePlaysItAgain) {

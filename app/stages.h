@@ -1,0 +1,34 @@
+// The stages of the wedding, one row each: how a stage's scene is made and what the level map
+// and the settings panel need to know about it. The composition root (game/) fills the rows
+// with the real stages; tests fill them with stand-ins. Adding a stage is its scene folder and
+// its row.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/layer.h"
+
+class SettingPanel;
+
+using SceneMaker = std::function<std::shared_ptr<eng::Scene>()>;
+
+// Where the settings panel's next and replay buttons lead while this stage is whichLevel.
+enum class PanelLeadsTo {
+  Stage,
+  LevelMap,
+  // The level map until the row's stored key is true, then the stage.
+  LevelMapUnlessUnlocked,
+};
+
+struct StageRow {
+  int number = 0;
+  // Null while the stage is not built: the panel and the map then keep the player on the map.
+  SceneMaker make{};
+  PanelLeadsTo panelNext = PanelLeadsTo::Stage;
+  const char* unlockKey = nullptr;
+  // The next button shows a full-screen advert on its way to this stage.
+  bool advertOnArrival = false;
+  // The global that keeps the stage's settings panel while the stage runs, if it has one.
+  SettingPanel** panelGlobal = nullptr;
+};

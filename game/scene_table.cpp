@@ -1,0 +1,54 @@
+#include "game/scene_table.h"
+
+#include "app/game_state.h"
+#include "app/navigation.h"
+#include "menus/level_screen.h"
+#include "menus/main_screen.h"
+#include "menus/splash_screen.h"
+#include "scenes/courtship/call_view.h"
+#include "scenes/courtship/dating_view.h"
+#include "scenes/mehndi/hand_mahendi_view.h"
+
+namespace {
+template <class Screen>
+SceneMaker maker() {
+  return [] { return Screen::scene(); };
+}
+
+// After stages 4, 7 and 9 the panel sends the player to the map; stages 8 and 10 open from the
+// panel only once their video lock is undone.
+std::vector<StageRow> stageRows() {
+  return {
+      {.number = 1, .make = maker<CallView>(), .advertOnArrival = true},
+      {.number = 2, .make = maker<Dating_View>()},
+      {.number = 3},
+      {.number = 4},
+      {.number = 5,
+       .make = maker<Hand_Mahendi_View>(),
+       .panelNext = PanelLeadsTo::LevelMap,
+       .panelGlobal = &setting_HMV},
+      {.number = 6, .panelGlobal = &setting_LMV},
+      {.number = 7, .advertOnArrival = true},
+      {.number = 8,
+       .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
+       .unlockKey = keys::kVideoLocks[1]},
+      {.number = 9},
+      {.number = 10,
+       .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
+       .unlockKey = keys::kVideoLocks[2],
+       .advertOnArrival = true},
+      {.number = 11},
+      {.number = 12},
+      {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
+      {.number = 14},
+  };
+}
+}  // namespace
+
+void installSceneTable() {
+  auto& table = sceneTable();
+  table.splash = maker<SplashScreen>();
+  table.mainMenu = maker<MainScreen>();
+  table.levelMap = maker<LevelScreen>();
+  table.stages = stageRows();
+}
