@@ -75,7 +75,7 @@ TEST(StateDump, DescribesASmallSceneInFull) {
 
   const json& missing = layer["children"][0];  // draw order: z 1, 2, 3
   EXPECT_EQ(missing["picture"], "nothing.png");
-  EXPECT_EQ(missing["size"], json::array({0, 0}));
+  EXPECT_EQ(missing["size"], json::array({100, 100})) << "its placeholder";
   const json& box = layer["children"][1];
   EXPECT_EQ(box["kind"], "Sprite");
   EXPECT_EQ(box["picture"], "box.png");
