@@ -54,6 +54,31 @@ std::optional<Header> jpegHeader(std::string_view b) {
   return std::nullopt;
 }
 
+// An SDL stream that appends whatever is written to a string, so a PNG is encoded in memory and
+// reaches the disk in one checked write.
+SDL_RWops* appendingTo(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+    const auto size = Sint64(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+    return whence == RW_SEEK_CUR && offset == 0 ? size : -1;  // telling only
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* s, const void* p, size_t size, size_t n) -> size_t {
+    static_cast<std::string*>(s->hidden.unknown.data1)
+        ->append(static_cast<const char*>(p), size * n);
+    return n;
+  };
+  rw->close = [](SDL_RWops* s) -> int {
+    SDL_FreeRW(s);
+    return 0;
+  };
+  return rw;
+}
+
 }  // namespace
 
 PicturePtr decodePicture(std::string_view bytes, std::string& why) {
@@ -87,6 +112,16 @@ PicturePtr decodePicture(std::string_view bytes, std::string& why) {
 PicturePtr loadPicture(const std::string& path, std::string& why) {
   const std::optional<std::string> bytes = readFile(path, kMaxPictureFileBytes, why);
   return bytes ? decodePicture(*bytes, why) : nullptr;
+}
+
+std::optional<std::string> encodePng(const Picture& picture, std::string& why) {
+  std::string png;
+  SDL_RWops* out = appendingTo(png);
+  if (!out || IMG_SavePNG_RW(picture.surface(), out, 1) != 0) {
+    why = IMG_GetError();
+    return std::nullopt;
+  }
+  return png;
 }
 
 PicturePtr placeholderPicture(Size size) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ constexpr size_t kMaxPictureFileBytes = 64u << 20;
 // The decoded picture, or null with why set.
 PicturePtr decodePicture(std::string_view bytes, std::string& why);
 PicturePtr loadPicture(const std::string& path, std::string& why);
+
+// The picture as PNG bytes with its alpha channel, or nullopt with why set.
+std::optional<std::string> encodePng(const Picture& picture, std::string& why);
 
 // The stand-in for a picture that could not be loaded: a magenta and black chequer with a
 // black border, so it cannot be mistaken for art, at the given size (at least 1 × 1).
