@@ -11,7 +11,8 @@ namespace desktop {
 
 namespace {
 
-constexpr float kLongestStep = 10.0f;  // design units per frame in drags without a duration
+constexpr float kLongestStep = 10.0f;       // design units per frame in drags without a duration
+constexpr int kMaxMovesPerLeg = 60 * 3600;  // an hour of frames
 
 using eng::TouchPhase;
 using eng::Vec2;
@@ -64,10 +65,9 @@ class Player {
     for (size_t i = 1; i < points.size(); ++i) {
       const Vec2 from = points[i - 1], to = points[i];
       const float length = from.distance(to);
-      int steps = static_cast<int>(std::ceil(length / kLongestStep));
-      if (seconds && total > 0)
-        steps = static_cast<int>(std::lround(*seconds * 60 * length / total));
-      steps = std::max(steps, 1);
+      const double wanted = seconds && total > 0 ? std::round(*seconds * 60 * length / total)
+                                                 : std::ceil(length / kLongestStep);
+      const int steps = eng::clampToInt(wanted, 1, kMaxMovesPerLeg);
       for (int k = 1; k <= steps; ++k)
         phase(TouchPhase::Moved, from + (to - from) * (float(k) / float(steps)));
     }

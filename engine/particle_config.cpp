@@ -19,6 +19,8 @@ using Values = std::map<std::string, std::string>;
 
 // Descriptions with an embedded texture run to a few hundred kilobytes.
 constexpr size_t kMaxDescriptionBytes = 16u << 20;
+// Far more than any burst needs, and few enough to move and draw every frame.
+constexpr int kMaxParticles = 10000;
 
 // The top dictionary of a property list: each <key> followed by its value element.
 std::optional<Values> readDictionary(const std::string& xml) {
@@ -108,8 +110,12 @@ PicturePtr embeddedPicture(const std::string& base64) {
 // Our pixels are premultiplied, so a description written for straight alpha (source factor
 // SRC_ALPHA) needs ONE in its place to give the same picture.
 BlendFunc adaptedBlend(const Values& v) {
-  const auto src = blendFactorFromGl(int(number(v, "blendFuncSource", 1)));
-  const auto dst = blendFactorFromGl(int(number(v, "blendFuncDestination", 0x303)));
+  // Every GL blend factor lies in 0 … 0xFFFF; whatever lies outside is no factor either.
+  auto factor = [&](const char* key, float fallback) {
+    return blendFactorFromGl(clampToInt(number(v, key, fallback), -1, 0x10000));
+  };
+  const auto src = factor("blendFuncSource", 1);
+  const auto dst = factor("blendFuncDestination", 0x303);
   BlendFunc b{src.value_or(BlendFactor::One), dst.value_or(BlendFactor::OneMinusSrcAlpha)};
   if (b.src == BlendFactor::SrcAlpha) b.src = BlendFactor::One;
   return b;
@@ -123,7 +129,11 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml,
   const Values& v = *found;
   ParticleConfig c;
   c.mode = number(v, "emitterType") == 1 ? Mode::Radial : Mode::Gravity;
-  c.maxParticles = std::max(0, int(number(v, "maxParticles")));
+  const float wanted = number(v, "maxParticles");
+  c.maxParticles = clampToInt(wanted, 0, kMaxParticles);
+  if (wanted > kMaxParticles)
+    logf(LogLevel::Warn, "particles", "%s asks for %g particles; capped at %d", name.c_str(),
+         double(wanted), kMaxParticles);
   c.duration = number(v, "duration", -1);
   c.life = spread(v, "particleLifespan", "particleLifespanVariance");
   c.emissionRate = v.count("emissionRate") ? number(v, "emissionRate")
