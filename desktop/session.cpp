@@ -123,7 +123,7 @@ void Session::frame(double dt) {
 
 void Session::wait(double seconds) {
   const long frames = std::lround(seconds * 60.0);
-  for (long i = 0; i < frames; ++i) frame();
+  for (long i = 0; i < frames && !quitRequested(); ++i) frame();
 }
 
 void Session::draw() {
