@@ -393,8 +393,11 @@ void PaintFigure(const Entry&, const Params& p, Canvas& cv) {
   double w = cv.width(), h = cv.height();
   std::string who = p.Str("who", "couple");
   if (who == "couple") {
-    DrawPerson(cv, Person::kGroom, w * .3, h * .98, h * .95, p.Color("groom", "cream"));
-    DrawPerson(cv, Person::kBride, w * .7, h * .98, h * .9, p.Color("bride", "rose"));
+    // They stand a third of their height apart about the middle, so a wider picture gives the
+    // bride's dress and the groom's arms room without moving either.
+    const double apart = h * .313;
+    DrawPerson(cv, Person::kGroom, w / 2 - apart / 2, h * .98, h * .95, p.Color("groom", "cream"));
+    DrawPerson(cv, Person::kBride, w / 2 + apart / 2, h * .98, h * .9, p.Color("bride", "rose"));
   } else if (who == "eyes-closed") {
     // closed lids that blink over a face: two soft skin arcs with lashes
     for (int s = -1; s <= 1; s += 2) {
