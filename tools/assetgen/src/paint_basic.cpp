@@ -304,7 +304,8 @@ void PaintObject(const Entry&, const Params& p, Canvas& cv) {
   if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
     DrawShape(cv, "dot", PickColor(p, "rose"), b);
   if (!label.empty())
-    cv.Label(label, w / 2, h * p.Num("label-y", .82), std::clamp(std::min(w, h) * .16, 10.0, 26.0),
+    cv.Label(label, w * p.Num("label-x", .5), h * p.Num("label-y", .82),
+             p.Num("label-size", std::clamp(std::min(w, h) * .16, 10.0, 26.0)),
              ColorByName("charcoal"), true);
 }
 
