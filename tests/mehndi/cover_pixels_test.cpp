@@ -38,7 +38,11 @@ class CoverPixels : public HandMehndiTest {
 
 TEST_F(CoverPixels, TheCopyLinesUpWithTheHandAndACreamStrokeClearsOnlyItsPath) {
   ASSERT_NE(window_, nullptr) << "no headless window";
-  if (!window_->drawsBlendFactors()) GTEST_SKIP() << "this renderer cannot draw erasing blends";
+#ifdef WEDDING_NO_GL_DRIVER
+  if (!window_->drawsBlendFactors()) GTEST_SKIP() << "a partial build without Mesa's GL driver";
+#endif
+  ASSERT_TRUE(window_->drawsBlendFactors())
+      << "the renderer cannot draw erasing blends: install libgl1-mesa-dri and libegl-mesa0";
   startStage();
   playUpTo(4);
 
