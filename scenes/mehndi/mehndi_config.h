@@ -10,6 +10,7 @@
 
 #include "app/scene_base.h"
 #include "engine/math.h"
+#include "scenes/kit/stage_end.h"
 
 namespace mehndi {
 
@@ -68,8 +69,8 @@ struct MehndiConfig {
   eng::Size stripContentSize;
   StripPlaces strip;
 
-  // The phase-complete burst and an appreciation sound when the settings panel opens.
-  bool celebrateAtEnd;
+  // What comes with the settings panel at the end of each design.
+  kit::EndStyle end;
 };
 
 const MehndiConfig& handMehndiConfig();

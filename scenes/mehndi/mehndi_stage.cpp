@@ -189,7 +189,7 @@ void MehndiStage::completeTool(int t) {
 void MehndiStage::completeDryer() {
   const int dryer = held_.tool();
   Tool_End();
-  finished_ = true;
+  designEnd_.emplace();
   schedule(kViewDoneKey, kBeforeSettingPanel, [this] { View_Done(); });
   hideAllDrops();
   celebrateTool(dryer);
@@ -201,11 +201,5 @@ void MehndiStage::completeDryer() {
 }
 
 void MehndiStage::View_Done() {
-  if (!finished_) return;
-  if (config_.celebrateAtEnd) {
-    PhaseBurst(this);
-    AppriciationSound(this);
-  }
-  finished_ = false;
-  if (settingPanel) settingPanel->openSettingPanel();
+  if (designEnd_) designEnd_->finish(*this, settingPanel, config_.end);
 }
