@@ -74,6 +74,7 @@ struct MehndiConfig {
 };
 
 const MehndiConfig& handMehndiConfig();
+const MehndiConfig& footMehndiConfig();
 
 // A picture name with its "%d" filled in: numberedPicture("HM_Mehandi%d.png", 3).
 std::string numberedPicture(const char* format, int n);
