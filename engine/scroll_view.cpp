@@ -115,19 +115,10 @@ bool ScrollView::windowContains(Vec2 world) const {
 }
 
 void ScrollView::drawSubtree(Renderer& r, const Affine& toWorld) {
-  const int w = std::max(1, int(std::ceil(contentSize().width))),
-            h = std::max(1, int(std::ceil(contentSize().height)));
-  if (!canvas_ || canvas_->rendererId() != r.id() || canvas_->width() != w ||
-      canvas_->height() != h)
-    canvas_ = r.createCanvas(w, h);
-  if (!canvas_) return;
   // The content is drawn into a picture the window's size, so whatever lies outside is cut off.
-  r.clear(*canvas_, {});
-  r.pushTarget(*canvas_, Affine{1, 0, 0, -1, 0, float(h)});
-  drawNodeAndChildren(r, *this, Affine{});
-  r.popTarget();
+  if (!drawSubtreeIntoCanvas(r, *this, canvas_)) return;
   const Color4 c = premultiplied(color(), opacity());
-  const float fw = float(w), fh = float(h);
+  const float fw = float(canvas_->width()), fh = float(canvas_->height());
   const Vertex bl{toWorld.apply(Vec2{0, 0}), {0, 1}, c}, br{toWorld.apply(Vec2{fw, 0}), {1, 1}, c},
       tr{toWorld.apply(Vec2{fw, fh}), {1, 0}, c}, tl{toWorld.apply(Vec2{0, fh}), {0, 0}, c};
   const Vertex quad[6]{bl, br, tr, bl, tr, tl};
