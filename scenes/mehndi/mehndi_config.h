@@ -6,7 +6,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 
 #include "app/scene_base.h"
 #include "engine/math.h"
@@ -75,8 +74,5 @@ struct MehndiConfig {
 
 const MehndiConfig& handMehndiConfig();
 const MehndiConfig& footMehndiConfig();
-
-// A picture name with its "%d" filled in: numberedPicture("HM_Mehandi%d.png", 3).
-std::string numberedPicture(const char* format, int n);
 
 }  // namespace mehndi
