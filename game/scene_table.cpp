@@ -7,6 +7,9 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/card_decoration.h"
+#include "scenes/decoration/stage_decoration.h"
+#include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 
 namespace {
@@ -21,14 +24,14 @@ std::vector<StageRow> stageRows() {
   return {
       {.number = 1, .make = maker<CallView>(), .advertOnArrival = true},
       {.number = 2, .make = maker<Dating_View>()},
-      {.number = 3},
-      {.number = 4},
+      {.number = 3, .make = maker<CardDecoration>()},
+      {.number = 4, .make = maker<StageDecoration>()},
       {.number = 5,
        .make = maker<Hand_Mahendi_View>(),
        .panelNext = PanelLeadsTo::LevelMap,
        .panelGlobal = &setting_HMV},
       {.number = 6, .panelGlobal = &setting_LMV},
-      {.number = 7, .advertOnArrival = true},
+      {.number = 7, .make = maker<Gajra_View>(), .advertOnArrival = true},
       {.number = 8,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
