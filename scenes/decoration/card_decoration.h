@@ -17,14 +17,12 @@ class CardDecoration final : public Screen<CardDecoration, ListenerGated> {
   CardDecoration();
 
   // --- the card, for tests and the state dump
-  eng::Sprite* thumbnail(int i) const { return picker_.button(i); }
-  eng::Sprite* cardPart(int i) const { return picker_.shown(i); }
+  // The thumbnails (buttons) and the parts they change, with the design each part shows.
+  const kit::DesignPicker& picker() const { return picker_; }
   eng::Label* names() const { return names_; }
   eng::Node* bottomPanel() const { return bottomPanel_; }
   eng::Node* background() const { return guardNode; }
   SettingPanel* panel() const { return settingPanel; }
-  // The design a part shows, 0 while its thumbnail was never tapped.
-  int design(int i) const { return picker_.designs().design(i); }
   int selected() const { return selected_; }
   bool finished() const { return end_.done(); }
 

@@ -16,12 +16,10 @@ class StageDecoration final : public Screen<StageDecoration, ListenerGated> {
   StageDecoration();
 
   // --- the stage, for tests and the state dump
-  eng::Sprite* tool(int i) const { return picker_.button(i); }
-  eng::Sprite* stagePart(int i) const { return picker_.shown(i); }
+  // The tools (buttons) and the parts they change, with the design each part shows.
+  const kit::DesignPicker& picker() const { return picker_; }
   eng::Node* background() const { return guardNode; }
   SettingPanel* panel() const { return settingPanel; }
-  // The design a part shows, 0 while its tool was never tapped.
-  int design(int i) const { return picker_.designs().design(i); }
   int selected() const { return selected_; }
   bool finished() const { return end_.done(); }
 
