@@ -205,7 +205,7 @@ bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
   cairo_t* cr = cv.cr();
   if (r.part == "backdrop") {
     // pale drapes, so the saturated canopy stands out on any of them
-    Rgb c = Cycle(n, {"cream", "#F3DFA2", "#BFE3DA", "#D9CCF0", "#FFD3A8", "#C9D6F0", "#D8EBC0"});
+    Rgb c = Cycle(n, {"cream", "#FFF8EC", "#D9CCF0", "#FFD3A8", "#C9D6F0", "#D8EBC0", "#F3DFA2"});
     Rgb second = n % 2 ? ColorByName("ivory") : c.Lighter(.35);
     const int drapes = n % 3 == 0 ? 9 : 7;
     const double pitch = 672.0 / drapes;
@@ -231,30 +231,38 @@ bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
       cv.Fill(ColorByName("gold"), .9);
     }
   } else if (r.part == "canopy") {
+    // kept below y = 880 (on screen, below the settings row that folds out at the end)
     Rgb c = Cycle(n, {"cream", "maroon", "orange", "teal", "purple", "red", "green"});
     Rgb flowers = Cycle(n, {"white", "white", "yellow", "white", "lilac", "white", "yellow"});
+    constexpr double kBase = 680, kRx = 330, kRy = 190;
+    auto archY = [&](double x, double ry) {
+      const double u = (x - 384) / kRx;
+      return kBase + ry * std::sqrt(std::max(0.0, 1 - u * u));
+    };
     if (n % 3 == 0) {  // a flat valance with scallops
-      cv.RoundRect(44, 900, 680, 60, 20);
+      cv.RoundRect(44, 810, 680, 56, 20);
       cv.FillOutlined(c, 4);
       for (int i = 0; i < 8; ++i) {
-        cairo_arc(cr, 86 + i * 85, 900, 42, 0, M_PI);  // hanging below the band
+        cairo_arc(cr, 86 + i * 85, 810, 42, 0, M_PI);  // hanging below the band
         cv.FillOutlined(c.Darker(.12), 3);
       }
     } else {  // one or two arches
       const int arches = n % 3 == 2 ? 2 : 1;
       for (int k = 0; k < arches; ++k) {
-        const double rad = 300 - 40 * k;
-        cairo_arc_negative(cr, 384, 640, rad, M_PI * .95, M_PI * .05);
-        cv.Stroke(c, 26);
-        cairo_arc_negative(cr, 384, 640, rad, M_PI * .95, M_PI * .05);
-        cv.Stroke(ColorByName("gold"), 6);
+        const double ry = kRy - 36 * k;
+        for (const auto& [colour, line] : {std::pair{c, 26.0}, {ColorByName("gold"), 6.0}}) {
+          cairo_save(cr);
+          cairo_translate(cr, 384, kBase);
+          cairo_scale(cr, kRx - 30 * k, ry);
+          cairo_arc_negative(cr, 0, 0, 1, M_PI * .97, M_PI * .03);
+          cairo_restore(cr);
+          cv.Stroke(colour, line);
+        }
       }
     }
     for (int i = 0; i < 9; ++i) {  // hanging flower strings
       double x = 104 + i * 70;
-      double top = n % 3 == 0
-                       ? 860
-                       : 640 + std::sqrt(std::max(0.0, 300.0 * 300 - (x - 384) * (x - 384))) - 10;
+      double top = n % 3 == 0 ? 760 : archY(x, kRy) - 16;
       for (int k = 0; k < 3 + n % 2; ++k)
         DrawShape(cv, n % 2 ? "flower" : "dot", k % 2 ? flowers : c.Lighter(.2),
                   {x - 12, top - 30 - k * 34, 24, 24}, n);
