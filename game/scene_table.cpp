@@ -8,6 +8,7 @@
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
 #include "scenes/decoration/card_decoration.h"
+#include "scenes/decoration/makeup_view.h"
 #include "scenes/decoration/stage_decoration.h"
 #include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
@@ -37,6 +38,7 @@ std::vector<StageRow> stageRows() {
        .unlockKey = keys::kVideoLocks[1]},
       {.number = 9},
       {.number = 10,
+       .make = maker<MakeupView>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[2],
        .advertOnArrival = true},
