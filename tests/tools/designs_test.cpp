@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Cycled {
   const char* prefix;  // design n is prefix + n + ".png"
   int first, last;
 };
+
+void PrintTo(const Cycled& part, std::ostream* os) {
+  *os << part.prefix << part.first << ".." << part.last;
+}
 
 const Cycled kCycled[] = {
     {"CD_Panel1_Use", 1, 10},    {"CD_Panel2_Use", 1, 10}, {"CD_Panel3_Use", 1, 10},
