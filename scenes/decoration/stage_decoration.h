@@ -4,32 +4,11 @@
 // celebrates; the tools go on working.
 #pragma once
 
-#include "app/scene_base.h"
-#include "engine/sprite.h"
-#include "scenes/kit/design_picker.h"
-#include "scenes/kit/stage_end.h"
+#include "scenes/decoration/decoration_stage.h"
 
-class StageDecoration final : public Screen<StageDecoration, ListenerGated> {
+class StageDecoration final : public Screen<StageDecoration, DecorationStage> {
  public:
   static constexpr int kParts = 3;
 
   StageDecoration();
-
-  // --- the stage, for tests and the state dump
-  // The tools (buttons) and the parts they change, with the design each part shows.
-  const kit::DesignPicker& picker() const { return picker_; }
-  eng::Node* background() const { return guardNode; }
-  SettingPanel* panel() const { return settingPanel; }
-  int selected() const { return selected_; }
-  bool finished() const { return end_.done(); }
-
- private:
-  void build() override;
-  void CreateStageDecoration();
-  void CreateBottomPanel();
-  bool touchBegan(const eng::Touch&) override;
-
-  kit::DesignPicker picker_;
-  kit::StageEnd end_;
-  int selected_ = 0;
 };
