@@ -8,16 +8,7 @@ namespace {
 
 class Card : public DecorationTest {
  protected:
-  CardDecoration& start() {
-    CardDecoration& card = play<CardDecoration>(3);
-    h.wait(1.05f);
-    return card;
-  }
-  void choose(CardDecoration& card, int part) {
-    tapOn(card, *card.picker().button(part));
-    h.wait(0.25f);
-  }
-  static eng::Sprite* part(CardDecoration& card, int i) { return card.picker().shown(i); }
+  CardDecoration& start() { return DecorationTest::start<CardDecoration>(3); }
 };
 
 TEST_F(Card, OnlyThePaperShowsAtFirstAndEachOtherPartAppearsWithItsFirstTap) {

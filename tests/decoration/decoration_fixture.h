@@ -10,10 +10,14 @@
 #include "app/game_state.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
+#include "scenes/decoration/decoration_stage.h"
 #include "tests/harness/harness.h"
 
 class DecorationTest : public ::testing::Test {
  protected:
+  // The stages hear nothing for their first second; a press keeps its button busy for 0.2 s.
+  static constexpr float kDeaf = 1.0f, kPress = 0.2f;
+
   void SetUp() override;
   void TearDown() override;
 
@@ -25,6 +29,20 @@ class DecorationTest : public ::testing::Test {
     auto* layer = static_cast<S*>(scene->mainLayer());
     eng::engine().runScene(std::move(scene));
     return *layer;
+  }
+  // Runs the stage and lets its deaf first second pass.
+  template <class S>
+  S& start(int stage) {
+    S& s = play<S>(stage);
+    h.wait(kDeaf + 0.05f);
+    return s;
+  }
+  void tapButton(const DecorationStage& s, int part);
+  // A tap on the part's button, and the press it starts played out.
+  void choose(const DecorationStage& s, int part);
+  static eng::Sprite* part(const DecorationStage& s, int i) { return s.picker().shown(i); }
+  static int design(const DecorationStage& s, int part) {
+    return s.picker().designs().design(part);
   }
   // The game class of the running scene's layer ("CardDecoration", "LevelScreen" …).
   static std::string running();

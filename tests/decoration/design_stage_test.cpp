@@ -12,9 +12,6 @@ namespace {
 
 using Button = SettingPanel::Button;
 
-// The stages hear nothing for their first second; a press keeps its button busy for 0.2 s.
-constexpr float kDeaf = 1.0f, kPress = 0.2f;
-
 template <class S>
 struct Facts;
 template <>
@@ -38,21 +35,10 @@ class DesignStage : public DecorationTest {
   using F = Facts<S>;
   static constexpr int kParts = int(F::designs.size());
 
-  S& start() {
-    S& stage = play<S>(F::stage);
-    h.wait(kDeaf + 0.05f);
-    return stage;
-  }
-  void tapButton(S& s, int part) { tapOn(s, *s.picker().button(part)); }
-  // A tap, and the press it starts played out.
-  void choose(S& s, int part) {
-    tapButton(s, part);
-    h.wait(kPress + 0.05f);
-  }
+  S& start() { return DecorationTest::start<S>(F::stage); }
   void chooseAll(S& s) {
     for (int part = 0; part < kParts; ++part) choose(s, part);
   }
-  static int design(const S& s, int part) { return s.picker().designs().design(part); }
   static std::string picture(int part, int design) {
     return std::string(F::prefix) + std::to_string(part + 1) + "_Use" + std::to_string(design) +
            ".png";
@@ -64,7 +50,7 @@ TYPED_TEST_SUITE(DesignStage, Stages);
 
 TYPED_TEST(DesignStage, HearsNoTapAndNoBackKeyInItsFirstSecond) {
   auto& s = this->template play<TypeParam>(TestFixture::F::stage);
-  this->h.wait(kDeaf - 0.1f);
+  this->h.wait(TestFixture::kDeaf - 0.1f);
   this->tapButton(s, 0);
   this->h.back();
   this->h.wait(0.5f);
@@ -104,7 +90,7 @@ TYPED_TEST(DesignStage, ATapWhileTheButtonIsPressedIsIgnored) {
   EXPECT_EQ(this->design(s, 0), 1) << "another button is free meanwhile";
   EXPECT_EQ(s.selected(), 0);
 
-  this->h.wait(kPress);
+  this->h.wait(TestFixture::kPress);
   this->tapButton(s, 1);
   EXPECT_EQ(this->design(s, 1), 2);
 }

@@ -11,16 +11,7 @@ namespace {
 
 class Stage : public DecorationTest {
  protected:
-  StageDecoration& start() {
-    StageDecoration& stage = play<StageDecoration>(4);
-    h.wait(1.05f);
-    return stage;
-  }
-  void choose(StageDecoration& stage, int part) {
-    tapOn(stage, *stage.picker().button(part));
-    h.wait(0.25f);
-  }
-  static eng::Sprite* part(StageDecoration& stage, int i) { return stage.picker().shown(i); }
+  StageDecoration& start() { return DecorationTest::start<StageDecoration>(4); }
   // Where the stage's sparkles are.
   static std::vector<eng::Vec2> burstsOn(const StageDecoration& stage) {
     std::vector<eng::Vec2> at;
