@@ -7,7 +7,10 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/card_decoration.h"
 #include "scenes/decoration/makeup_view.h"
+#include "scenes/decoration/stage_decoration.h"
+#include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 #include "scenes/mehndi/leg_mahendi_view.h"
 
@@ -23,14 +26,14 @@ std::vector<StageRow> stageRows() {
   return {
       {.number = 1, .make = maker<CallView>(), .advertOnArrival = true},
       {.number = 2, .make = maker<Dating_View>()},
-      {.number = 3},
-      {.number = 4},
+      {.number = 3, .make = maker<CardDecoration>()},
+      {.number = 4, .make = maker<StageDecoration>()},
       {.number = 5,
        .make = maker<Hand_Mahendi_View>(),
        .panelNext = PanelLeadsTo::LevelMap,
        .panelGlobal = &setting_HMV},
       {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
-      {.number = 7, .advertOnArrival = true},
+      {.number = 7, .make = maker<Gajra_View>(), .advertOnArrival = true},
       {.number = 8,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
