@@ -8,6 +8,8 @@
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/ritual/ganpati_sthapan.h"
+#include "scenes/ritual/mandap_decoration.h"
 
 namespace {
 template <class Screen>
@@ -30,6 +32,7 @@ std::vector<StageRow> stageRows() {
       {.number = 6, .panelGlobal = &setting_LMV},
       {.number = 7, .advertOnArrival = true},
       {.number = 8,
+       .make = maker<Ganpati_Sthapan>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
       {.number = 9},
@@ -39,7 +42,10 @@ std::vector<StageRow> stageRows() {
        .advertOnArrival = true},
       {.number = 11},
       {.number = 12},
-      {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
+      {.number = 13,
+       .make = maker<Mandap_Decoration>(),
+       .advertOnArrival = true,
+       .panelGlobal = &setting},
       {.number = 14},
   };
 }
