@@ -79,11 +79,11 @@ struct DropCase {
   Vec2 offset;  // from the place's centre, where the finger lets go
   bool placed;
 };
-class DropZone : public Ganpati, public ::testing::WithParamInterface<DropCase> {};
+class GanpatiDropZone : public Ganpati, public ::testing::WithParamInterface<DropCase> {};
 
 // The idol's held picture is as big as its place; it counts once it meets the 30 by 30 square
 // round the place's centre. The finger comes in from the side, so it crosses nothing on the way.
-TEST_P(DropZone, OnlyTheCentreSquarePlacesTheTool) {
+TEST_P(GanpatiDropZone, OnlyTheCentreSquarePlacesTheTool) {
   const DropCase& c = GetParam();
   Ganpati_Sthapan& g = start();
   const Vec2 to = g.use(1)->position() + c.offset;
@@ -94,17 +94,17 @@ TEST_P(DropZone, OnlyTheCentreSquarePlacesTheTool) {
   EXPECT_EQ(g.use(1)->visible(), c.placed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ganpati, DropZone,
+INSTANTIATE_TEST_SUITE_P(Ganpati, GanpatiDropZone,
                          ::testing::Values(DropCase{"OnTheCentre", {0, 0}, true},
                                            DropCase{"MeetingTheSquare", {160, 0}, true},
                                            DropCase{"OnThePictureOffTheSquare", {200, 0}, false},
                                            DropCase{"BelowThePicture", {0, -420}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class LetGo : public Ganpati, public ::testing::WithParamInterface<TouchPhase> {};
+class GanpatiLetGo : public Ganpati, public ::testing::WithParamInterface<TouchPhase> {};
 
 // A cancelled touch ends the drag exactly as a release does.
-TEST_P(LetGo, OffThePlaceSendsTheToolHomeIn02Seconds) {
+TEST_P(GanpatiLetGo, OffThePlaceSendsTheToolHomeIn02Seconds) {
   Ganpati_Sthapan& g = start();
   h.touchAt(g, TouchPhase::Began, kTray);
   EXPECT_EQ(g.tool(1)->pictureName(), "GS_Tool_0.png");
@@ -135,7 +135,7 @@ TEST_P(LetGo, OffThePlaceSendsTheToolHomeIn02Seconds) {
   EXPECT_EQ(g.currentTool(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ganpati, LetGo,
+INSTANTIATE_TEST_SUITE_P(Ganpati, GanpatiLetGo,
                          ::testing::Values(TouchPhase::Ended, TouchPhase::Cancelled),
                          [](const auto& info) {
                            return info.param == TouchPhase::Ended ? "Released" : "Cancelled";
