@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "menus/setting_panel.h"
+#include "scenes/kit/tool_relay.h"
 
 namespace {
 using Offering = Ganpati_Sthapan::Offering;
@@ -24,7 +25,6 @@ constexpr eng::Vec2 kToolWaiting{-400, 80};
 constexpr eng::Vec2 kToolSlide{500, 0};
 constexpr eng::Vec2 kToolInTray = kToolWaiting + kToolSlide;
 constexpr eng::Vec2 kToolHint{118, 50};
-constexpr float kToolLeaveWait = 0.2f, kToolArriveWait = 1.0f, kToolSlideSeconds = 0.7f;
 constexpr float kToolHintDelay = 0.5f;
 
 constexpr std::array<eng::Vec2, kToolCount> kUses{{
@@ -165,15 +165,10 @@ void Ganpati_Sthapan::buildUses() {
 }
 
 void Ganpati_Sthapan::Tool_Entry_Exit(int n) {
-  using namespace eng::act;
-  auto slide = [](eng::Sprite* t, float wait, eng::Vec2 by) {
-    t->run(sequence(delay(wait), call([] { PlaySound("Tool_Exit.mp3"); }),
-                    backOut(moveBy(kToolSlideSeconds, by))));
-  };
-  if (n != 1) slide(tool(n - 1), kToolLeaveWait, -kToolSlide);
-  if (currentTool_ > kToolCount) return;
-  slide(tool(n), kToolArriveWait, kToolSlide);
-  hint_->ShowTapHintHand(kToolHint, 0, kToolHintDelay);
+  eng::Sprite* leaving = n == 1 ? nullptr : tool(n - 1);
+  eng::Sprite* arriving = currentTool_ <= kToolCount ? tool(n) : nullptr;
+  kit::relayTools(leaving, arriving, kToolSlide);
+  if (arriving) hint_->ShowTapHintHand(kToolHint, 0, kToolHintDelay);
 }
 
 void Ganpati_Sthapan::Tap_Sound() {

@@ -10,6 +10,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
+#include "scenes/kit/tool_relay.h"
 
 namespace {
 using Place = Mandap_Decoration::Place;
@@ -19,7 +20,6 @@ constexpr int kEmpty = Mandap_Decoration::kEmpty, kFilled = Mandap_Decoration::k
 // Tools wait below the screen and rise 500 to stand on the tray.
 constexpr eng::Vec2 kToolWaiting{384, -380};
 constexpr eng::Vec2 kToolRise{0, 500};
-constexpr float kToolLeaveWait = 0.2f, kToolArriveWait = 1.0f, kToolRiseSeconds = 0.7f;
 constexpr eng::Vec2 kTrayAt{384, 0};
 constexpr eng::Vec2 kTrayDrop{0, -500};
 constexpr float kTrayWait = 0.5f, kTrayDropSeconds = 0.5f;
@@ -194,12 +194,10 @@ void Mandap_Decoration::buildTray() {
 
 void Mandap_Decoration::Tool_Entry_Exit(int n) {
   using namespace eng::act;
-  auto slide = [](eng::Sprite* t, float wait, eng::Vec2 by) {
-    t->run(sequence(delay(wait), call([] { PlaySound("Tool_Exit.mp3"); }),
-                    backOut(moveBy(kToolRiseSeconds, by))));
-  };
-  if (n != 1) slide(tool(n - 1), kToolLeaveWait, -kToolRise);
-  if (currentTool_ <= kToolCount) return slide(tool(n), kToolArriveWait, kToolRise);
+  eng::Sprite* leaving = n == 1 ? nullptr : tool(n - 1);
+  eng::Sprite* arriving = currentTool_ <= kToolCount ? tool(n) : nullptr;
+  kit::relayTools(leaving, arriving, kToolRise);
+  if (arriving) return;
   // The last tool had its own reward: the panel, then the phase burst, and the tray goes.
   if (!end_.finish(*this, settingPanel, kit::EndStyle::PanelOnly)) return;
   PhaseBurst(this);

@@ -266,13 +266,7 @@ TEST_F(Ganpati, TheAartiCirclesTwiceThroughAllEightPointsThenTheStageEnds) {
 TEST_F(Ganpati, TheBackKeyLeavesForTheLevelMapWithInputOffUntilTheFade) {
   Ganpati_Sthapan& g = start();
   h.touchAt(g, TouchPhase::Began, kTray);
-  h.back();
-  EXPECT_TRUE(h.log().contains("Keyback Called"));
-  EXPECT_FALSE(eng::engine().dispatchEnabled());
-  h.wait(1.1f);
-  EXPECT_EQ(running(), "LevelScreen");
-  EXPECT_EQ(levelMapsMade, 1);
-  EXPECT_TRUE(eng::engine().dispatchEnabled());
+  expectBackKeyLeaves();
 }
 
 // A player who keeps tapping and dragging everywhere while the stage animates still gets the

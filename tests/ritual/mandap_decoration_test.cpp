@@ -244,13 +244,7 @@ TEST_F(Mandap, ThePherasFillTheScreenThenFallAwayTileByTile) {
 TEST_F(Mandap, TheBackKeyLeavesForTheLevelMap) {
   Mandap_Decoration& m = start();
   h.touchAt(m, TouchPhase::Began, kOnTray);
-  h.back();
-  EXPECT_TRUE(h.log().contains("Keyback Called"));
-  EXPECT_FALSE(eng::engine().dispatchEnabled());
-  h.wait(1.1f);
-  EXPECT_EQ(running(), "LevelScreen");
-  EXPECT_EQ(levelMapsMade, 1);
-  EXPECT_TRUE(eng::engine().dispatchEnabled());
+  expectBackKeyLeaves();
 }
 
 // A player who keeps tapping and dragging everywhere while the stage animates still gets the

@@ -42,6 +42,16 @@ int PujaTest::sparkles() {
   return effectCount("Sparkle_2.mp3") + effectCount("Sparkle_3.mp3") + effectCount("Sparkle_4.mp3");
 }
 
+void PujaTest::expectBackKeyLeaves() {
+  h.back();
+  EXPECT_TRUE(h.log().contains("Keyback Called"));
+  EXPECT_FALSE(eng::engine().dispatchEnabled());
+  h.wait(1.1f);
+  EXPECT_EQ(running(), "LevelScreen");
+  EXPECT_EQ(levelMapsMade, 1);
+  EXPECT_TRUE(eng::engine().dispatchEnabled());
+}
+
 void PujaTest::dragThrough(const eng::Node& layer, const std::vector<eng::Vec2>& points,
                            eng::TouchPhase last) {
   h.touchAt(layer, eng::TouchPhase::Began, points.front());

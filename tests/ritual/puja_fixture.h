@@ -34,6 +34,9 @@ class PujaTest : public ::testing::Test {
   // Sparkle bursts heard so far: one per finished tool or item.
   int sparkles();
 
+  // Presses the back key and checks that the stage leaves for the level map through a 1 s
+  // fade, with input off until the fade ends.
+  void expectBackKeyLeaves();
   // Began at the first point, moves through the others in steps of at most 10 units one frame
   // apart, and ends (or is cancelled) at the last.
   void dragThrough(const eng::Node& layer, const std::vector<eng::Vec2>& points,
