@@ -1,5 +1,6 @@
 #include "scenes/ritual/ganpati_sthapan.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ struct DropCase {
   Vec2 offset;  // from the place's centre, where the finger lets go
   bool placed;
 };
+void PrintTo(const DropCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class GanpatiDropZone : public Ganpati, public ::testing::WithParamInterface<DropCase> {};
 
 // The idol's held picture is as big as its place; it counts once it meets the 30 by 30 square

@@ -1,5 +1,6 @@
 #include "scenes/ritual/mandap_decoration.h"
 
+#include <ostream>
 #include <string>
 
 #include "engine/progress.h"
@@ -201,6 +202,9 @@ struct OffCase {
   int tool;
   float offSeconds;
 };
+void PrintTo(const OffCase& c, std::ostream* os) {
+  *os << c.name;
+}
 class MandapInputOff : public Mandap, public ::testing::WithParamInterface<OffCase> {};
 
 // The tapped tools that play by themselves switch input off for their show: no touch and no
