@@ -1,6 +1,5 @@
 #include "scenes/ritual/mandap_decoration.h"
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -179,11 +178,9 @@ void Mandap_Decoration::buildPlaces() {
     node->setVisible(false);
     node->setTag(kEmpty);
     places_[p] = node;
-    if (p == Bandhan) {
-      sindoor_ = createSprite(this, "MD_Sindhur_Use.png", kSindoorAt);
-      sindoor_->setVisible(false);
-    }
   }
+  sindoor_ = createSprite(this, "MD_Sindhur_Use.png", kSindoorAt);
+  sindoor_->setVisible(false);
 }
 
 void Mandap_Decoration::buildTray() {
@@ -287,7 +284,7 @@ void Mandap_Decoration::walkPheras() {
   reward(screenCentre());
   Disable_touch();
   grid_->run(sequence(delay(kPheraWait), eng::act::place({0, 0}), delay(kPheraShown),
-                      eng::act::fadeOutTiles(kPheraFade, kPheraTiles, kPheraTiles),
+                      fadeOutTiles(kPheraFade, kPheraTiles, kPheraTiles),
                       eng::act::place(ui::kParked), delay(kPheraRest), call([this] {
                         grid_->clearTiles();
                         Enable_touch();
@@ -295,11 +292,17 @@ void Mandap_Decoration::walkPheras() {
                       })));
 }
 
+std::vector<Place> Mandap_Decoration::freePlaces() const {
+  std::vector<Place> free;
+  for (size_t p = 0; p < kPlaceCount; ++p)
+    if (kPlaces[p].tool == currentTool_ && places_[p]->tag() == kEmpty) free.push_back(Place(p));
+  return free;
+}
+
 void Mandap_Decoration::blinkFreePlaces() {
   using namespace eng::act;
-  for (size_t p = 0; p < kPlaceCount; ++p) {
+  for (Place p : freePlaces()) {
     eng::Node* node = places_[p];
-    if (kPlaces[p].tool != currentTool_ || node->tag() != kEmpty) continue;
     node->stopAllActions();
     node->setVisible(true);
     node->run(
@@ -308,9 +311,8 @@ void Mandap_Decoration::blinkFreePlaces() {
 }
 
 void Mandap_Decoration::stopBlinking() {
-  for (size_t p = 0; p < kPlaceCount; ++p) {
+  for (Place p : freePlaces()) {
     eng::Node* node = places_[p];
-    if (kPlaces[p].tool != currentTool_ || node->tag() != kEmpty) continue;
     node->stopAllActions();
     node->setColor(eng::kWhite);
     node->setVisible(false);
@@ -318,15 +320,11 @@ void Mandap_Decoration::stopBlinking() {
 }
 
 Place Mandap_Decoration::placeUnderHeld() const {
-  std::vector<eng::Node*> free;
-  std::vector<Place> which;
-  for (size_t p = 0; p < kPlaceCount; ++p) {
-    if (kPlaces[p].tool != currentTool_ || places_[p]->tag() != kEmpty) continue;
-    free.push_back(places_[p]);
-    which.push_back(Place(p));
-  }
-  const int hit = drag_.placeUnder(free);
-  return hit < 0 ? Place::kPlaceCount : which[hit];
+  const std::vector<Place> free = freePlaces();
+  std::vector<eng::Node*> nodes;
+  for (Place p : free) nodes.push_back(places_[p]);
+  const int hit = drag_.placeUnder(nodes);
+  return hit < 0 ? Place::kPlaceCount : free[size_t(hit)];
 }
 
 // The held picture lands as soon as it touches a free place, while the finger is still down.
@@ -336,8 +334,7 @@ void Mandap_Decoration::touchMoved(const eng::Touch&) {
   const Place p = placeUnderHeld();
   if (p == Place::kPlaceCount) return;
   fill(p);
-  const int k = currentTool_;
-  if (toolDone(k)) nextTool();
+  if (toolDone(currentTool_)) nextTool();
 }
 
 void Mandap_Decoration::fill(Place p) {
@@ -353,7 +350,7 @@ void Mandap_Decoration::fill(Place p) {
   node->setVisible(true);
   if (p == Bandhan) {
     bandhan_->setPercentage(0);
-    bandhan_->run(eng::act::progressTo(kBandhanFillSeconds, 100));
+    bandhan_->run(progressTo(kBandhanFillSeconds, 100));
   } else {
     node->setPosition(spec.at - eng::Vec2{0, spec.rise});
     node->run(easeIn(moveBy(kRiseSeconds, {0, spec.rise}), 1.0f));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/scene_base.h"
 #include "engine/grid.h"
@@ -64,7 +65,9 @@ class Mandap_Decoration final : public Screen<Mandap_Decoration, DispatchGated> 
   void showBlessing();
   void applySindoor();
   void walkPheras();
-  // The held tool's free place the held picture touches, or kPlaceCount.
+  // The current tool's places still empty, in the order they are tried.
+  std::vector<Place> freePlaces() const;
+  // The free place the held picture touches, or kPlaceCount.
   Place placeUnderHeld() const;
   void fill(Place p);
   // Blinks the held tool's free places, or stops them and hides those still empty.
