@@ -83,6 +83,7 @@ TEST_F(Mandap, TheSevenToolsRiseOneAfterAnotherAndTheLastOpensThePanel) {
   EXPECT_EQ(m.currentTool(), Mandap_Decoration::kAllDone);
   EXPECT_EQ(m.tool(7)->position(), kWaiting);
   EXPECT_TRUE(m.finished());
+  EXPECT_EQ(setting, m.panel()) << "the stage's panel global";
   EXPECT_TRUE(m.panel()->isFoldedOut());
   EXPECT_EQ(m.panel()->button(SettingPanel::Next)->opacity(), 255);
   EXPECT_EQ(m.tray()->position(), (Vec2{384, -500}));
