@@ -76,7 +76,8 @@ PicturePtr NullRenderer::readScreen() {
 }
 
 void drawTree(Renderer& r, Node& node, const Affine& parentToWorld) {
-  if (!node.visible()) return;
+  // A node shrunk to nothing (a tool before it pops in) shows nothing, nor do its children.
+  if (!node.visible() || node.scaleX() == 0 || node.scaleY() == 0) return;
   const Affine toWorld = parentToWorld * node.nodeToParent();
   if (auto* own = dynamic_cast<DrawsSubtree*>(&node)) return own->drawSubtree(r, toWorld);
   drawNodeAndChildren(r, node, toWorld);
