@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "menus/setting_panel.h"
+#include "scenes/kit/numbered_picture.h"
 #include "scenes/kit/tool_relay.h"
 
 namespace {
@@ -96,10 +97,10 @@ constexpr float kReturnSeconds = 0.2f;
 constexpr const char* kViewDoneKey = "View_Done";
 
 std::string toolPicture(int k) {
-  return "GS_Tool_" + std::to_string(k) + ".png";
+  return kit::numberedPicture("GS_Tool_%d.png", k);
 }
 std::string usePicture(int k) {
-  return "GS_Tool_Use_" + std::to_string(k) + ".png";
+  return kit::numberedPicture("GS_Tool_Use_%d.png", k);
 }
 
 void blink(eng::Sprite* s) {
@@ -349,8 +350,9 @@ void Ganpati_Sthapan::returnHeldItem() {
 
 void Ganpati_Sthapan::View_Done() {
   for (int i = 1; i <= kFlowerEffects; ++i) {
-    auto* flowers = addChild(
-        eng::ParticleSystem::create("Flower_Particle_" + std::to_string(i) + ".plist"), kFlowersZ);
+    auto* flowers =
+        addChild(eng::ParticleSystem::create(kit::numberedPicture("Flower_Particle_%d.plist", i)),
+                 kFlowersZ);
     flowers->setScale(1.0f);
     flowers->setPosition(kFlowersFrom);
   }

@@ -9,6 +9,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
+#include "scenes/kit/numbered_picture.h"
 #include "scenes/kit/tool_relay.h"
 
 namespace {
@@ -105,9 +106,6 @@ constexpr int kPanelZ = 5, kKundZ = 1, kToolZ = 1, kGridZ = 1, kPopUpZ = 1, kDra
 constexpr eng::Color3 kBlinkDark{50, 50, 50}, kBlinkLight{200, 200, 200};
 constexpr float kBlinkSeconds = 0.2f, kReturnSeconds = 0.3f;
 
-std::string toolPicture(int k) {
-  return "MD_Tool_" + std::to_string(k) + ".png";
-}
 }  // namespace
 
 Mandap_Decoration::Mandap_Decoration()
@@ -155,7 +153,8 @@ void Mandap_Decoration::buildKund() {
     if (i == kFireKund) fire_ = s;
   }
   std::vector<std::string> flames;
-  for (int i = 1; i <= kFireFrames; ++i) flames.push_back("MD_Fire_" + std::to_string(i) + ".png");
+  for (int i = 1; i <= kFireFrames; ++i)
+    flames.push_back(kit::numberedPicture("MD_Fire_%d.png", i));
   fire_->run(forever(frames(std::move(flames), kFireFrameSeconds)));
 }
 
@@ -186,7 +185,8 @@ void Mandap_Decoration::buildPlaces() {
 void Mandap_Decoration::buildTray() {
   tray_ = createSprite(this, "MD_Panel.png", kTrayAt);
   for (int k = 1; k <= kToolCount; ++k)
-    tools_[k - 1] = createSprite(this, toolPicture(k), kToolWaiting, kToolZ);
+    tools_[k - 1] =
+        createSprite(this, kit::numberedPicture("MD_Tool_%d.png", k), kToolWaiting, kToolZ);
 }
 
 void Mandap_Decoration::Tool_Entry_Exit(int n) {
