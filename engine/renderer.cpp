@@ -1,14 +1,14 @@
 #include "engine/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 
 #include "engine/engine.h"
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/picture_file.h"
 
 namespace eng {
 
@@ -100,8 +100,10 @@ PicturePtr blankPicture(int width, int height) {
 }
 
 bool savePng(const Picture& picture, const std::string& path) {
-  if (IMG_SavePNG(picture.surface(), path.c_str()) == 0) return true;
-  logf(LogLevel::Error, "render", "cannot write %s: %s", path.c_str(), IMG_GetError());
+  std::string why;
+  const std::optional<std::string> png = encodePng(picture, why);
+  if (png && writeFileAtomically(path, *png, why)) return true;
+  logf(LogLevel::Error, "render", "cannot write %s: %s", path.c_str(), why.c_str());
   return false;
 }
 
