@@ -13,6 +13,8 @@
 #include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 #include "scenes/mehndi/leg_mahendi_view.h"
+#include "scenes/ritual/ganpati_sthapan.h"
+#include "scenes/ritual/mandap_decoration.h"
 
 namespace {
 template <class Screen>
@@ -35,6 +37,7 @@ std::vector<StageRow> stageRows() {
       {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
       {.number = 7, .make = maker<Gajra_View>(), .advertOnArrival = true},
       {.number = 8,
+       .make = maker<Ganpati_Sthapan>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
       {.number = 9},
@@ -45,7 +48,10 @@ std::vector<StageRow> stageRows() {
        .advertOnArrival = true},
       {.number = 11},
       {.number = 12},
-      {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
+      {.number = 13,
+       .make = maker<Mandap_Decoration>(),
+       .advertOnArrival = true,
+       .panelGlobal = &setting},
       {.number = 14},
   };
 }
