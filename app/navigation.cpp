@@ -40,6 +40,14 @@ std::shared_ptr<eng::Scene> makeStageScene(int stage) {
   return scene;
 }
 
+std::shared_ptr<eng::Scene> makeHandOverScene(int stage) {
+  if (!stillInCharge()) return nullptr;
+  const StageRow* row = findStage(stage);
+  auto scene = row && row->handOver ? row->handOver() : nullptr;
+  if (!scene) eng::logf(eng::LogLevel::Warn, "scenes", "no second scene for stage %d", stage);
+  return scene;
+}
+
 const StageRow* findStage(int stage) {
   for (const StageRow& row : sceneTable().stages)
     if (row.number == stage) return &row;
