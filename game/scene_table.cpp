@@ -8,6 +8,7 @@
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/ritual/haldi_making.h"
 
 namespace {
 template <class Screen>
@@ -32,7 +33,7 @@ std::vector<StageRow> stageRows() {
       {.number = 8,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
-      {.number = 9},
+      {.number = 9, .make = maker<HaldiMaking>()},
       {.number = 10,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[2],
