@@ -53,6 +53,16 @@ eng::ParticleSystem* AddParticle(eng::Node* parent, eng::Vec2 position, bool sto
   return added;
 }
 
+eng::ParticleSystem* ToolBurst(eng::Node* parent, eng::Vec2 at, int z) {
+  return AddParticle(parent, at, /*stopAtOnce=*/false, /*autoRemove=*/true, z,
+                     /*toolComplete=*/true);
+}
+
+eng::ParticleSystem* PhaseBurst(eng::Node* parent, int z) {
+  return AddParticle(parent, kPhaseBurstAt, /*stopAtOnce=*/false, /*autoRemove=*/true, z,
+                     /*toolComplete=*/false);
+}
+
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position) {
   return createSprite(parent, name, position, 0);
 }

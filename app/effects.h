@@ -27,6 +27,11 @@ void ScaleInOutEffectOnce(eng::Node* node);
 eng::ParticleSystem* AddParticle(eng::Node* parent, eng::Vec2 position, bool stopAtOnce,
                                  bool autoRemove, int z, bool toolComplete);
 
+// The two bursts the stages give, by name: a finished tool or item sparkles at a point; a
+// finished phase bursts from below the bottom edge. Both remove themselves when done.
+eng::ParticleSystem* ToolBurst(eng::Node* parent, eng::Vec2 at, int z = 10);
+eng::ParticleSystem* PhaseBurst(eng::Node* parent, int z = 10);
+
 // A sprite of the picture, at position in parent's space, added to parent (which owns it).
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position);
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position, int z);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "desktop/game_globals.h"
+#include "app/game_globals.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particles.h"

@@ -115,7 +115,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
 void LevelScreen::startStage(int index) {
   HoldTouchOFF(kStartingHold);
   whichLevel = index + 1;
-  AddParticle(this, cards_[index]->position(), false, true, kBurstZ, true);
+  ToolBurst(this, cards_[index]->position(), kBurstZ);
   AppriciationSound(this);
   schedule("LevelRedirect", kRedirectAfter, [this] { LevelRedirect(); });
 }

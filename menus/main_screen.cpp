@@ -122,7 +122,7 @@ void MainScreen::play() {
   using namespace eng::act;
   TapSound();
   BridgeClass::ShowFullScreenAd();
-  AddParticle(this, play_->position(), false, true, kBurstZ, true);
+  ToolBurst(this, play_->position(), kBurstZ);
   play_->run(sequence(elasticOut(scaleTo(0.2f, 0.5f), 0.2f), scaleTo(0.2f, 1.1f),
                       scaleTo(0.2f, 1.0f),
                       call([] { eng::engine().replaceScene(makeLevelMapScene()); })));

@@ -96,6 +96,6 @@ void CallView::endCall() {
     b.layer->stopAllActions();
     b.layer->setScale(0);
   }
-  AddParticle(this, {screenCentre().x, 0}, false, true, kBurstZ, false);
+  PhaseBurst(this, kBurstZ);
   settingPanel->openSettingPanel();
 }

@@ -234,7 +234,7 @@ void Dating_View::layCarpet() {
 }
 
 void Dating_View::reward(eng::Vec2 at) {
-  AddParticle(this, at, false, true, kBurstZ, true);
+  ToolBurst(this, at, kBurstZ);
   AppriciationSound(this);
 }
 
@@ -301,7 +301,7 @@ void Dating_View::View_Done() {
   for (bool done : done_)
     if (!done) return;
   finished_ = true;
-  AddParticle(this, {0, 0}, false, true, kBurstZ, false);
+  PhaseBurst(this, kBurstZ);
   AppriciationSound(this);
   settingPanel->openSettingPanel();
 }

@@ -228,7 +228,7 @@ bool MehndiStage::reachedThreshold(int t) const {
 
 void MehndiStage::celebrateTool(int t) {
   AppriciationSound(this);
-  AddParticle(this, config_.toolParticleAt[t - 1], false, true, 10, true);
+  ToolBurst(this, config_.toolParticleAt[t - 1]);
 }
 
 void MehndiStage::hideAllDrops() {
@@ -284,7 +284,7 @@ void MehndiStage::completeDryer() {
 void MehndiStage::View_Done() {
   if (!finished_) return;
   if (config_.celebrateAtEnd) {
-    AddParticle(this, {screenCentre().x, 0}, false, true, 10, false);
+    PhaseBurst(this);
     AppriciationSound(this);
   }
   finished_ = false;

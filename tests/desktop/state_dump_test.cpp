@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/bridge.h"
+#include "app/choice_globals.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "tests/desktop/probe_scene.h"
@@ -35,16 +36,19 @@ TEST(StateDump, DescribesASmallSceneInFull) {
   eng::engine().audio().playEffect("No_Such_Sound.mp3", false, 1, 0, 1);
   BridgeClass::ShowFullScreenAd();
   session.wait(0.5);
+  WhichJewelleryTouch = 4;
 
   const json d = desktop::dumpState(session);
+  WhichJewelleryTouch = 0;
   EXPECT_NEAR(d["time"].get<double>(), 0.5, 1e-6);
   EXPECT_EQ(d["scene"], "ProbeView");
   EXPECT_EQ(d["transition"], false);
   EXPECT_EQ(d["dispatch"], true);
   EXPECT_EQ(d["window"], json::array({768, 1024}));
   EXPECT_EQ(d["design"], json::array({768, 1024}));
-  for (const char* name : {"whichLevel", "Music", "isIphone5"})
+  for (const char* name : {"whichLevel", "Music", "isIphone5", "WhichHairTouch", "WhichDressTouch"})
     EXPECT_TRUE(d["globals"].contains(name)) << name;
+  EXPECT_EQ(d["globals"]["WhichJewelleryTouch"], 4) << "the bride's look as it is now";
   EXPECT_TRUE(d["store"].is_object());
   EXPECT_EQ(d["volumes"], (json{{"music", 1.0}, {"effects", 1.0}}));
   EXPECT_TRUE(d["music"].is_null());
