@@ -237,7 +237,7 @@ void HaldiMaking::endStep(int i) {
   if (!isJar(i)) stopPouring();
   if (i == 1) paste_->setPicture("HMK_Haldi2.png");
   if (i == kIngredientCount - 1) ingredients_[i].sprite->setZ(kLastIngredientRestZ);
-  AddParticle(this, kBurstAt, false, true, kBurstZ, true);
+  ToolBurst(this, kBurstAt, kBurstZ);
   AppriciationSound(this);
   if (i == 1) pasteTop_->setOpacity(kUsable);
   if (i + 1 < kIngredientCount)
@@ -285,7 +285,7 @@ void HaldiMaking::pasteDone() {
   spoon_->stopAllActions();
   mixture_->stopAllActions();
   spoon_->run(moveTo(kSpoonExitSeconds, kSpoonHome + Vec2{kSpoonExitDistance, 0}));
-  AddParticle(this, {screenCentre().x, 0}, false, true, kBurstZ, false);
+  PhaseBurst(this, kBurstZ);
   AppriciationSound(this);
   eng::engine().replaceScene(makeHandOverScene(kStage), kHandOverFade);
 }
