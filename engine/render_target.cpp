@@ -28,16 +28,25 @@ Affine RenderTarget::worldToPixels() const {
 }
 
 void RenderTarget::begin(bool clearFirst, Color4 clearColor) {
-  if (drawing_) return;
+  if (drawing_) {
+    logf(LogLevel::Warn, "render", "render target begun twice; the second begin is ignored");
+    return;
+  }
   Canvas* c = canvas();
-  if (!c) return;
+  if (!c) {
+    logf(LogLevel::Warn, "render", "render target has no canvas; nothing is drawn into it");
+    return;
+  }
   if (clearFirst) engine().renderer().clear(*c, clearColor);
   engine().renderer().pushTarget(*c, worldToPixels());
   drawing_ = true;
 }
 
 void RenderTarget::end() {
-  if (!drawing_) return;
+  if (!drawing_) {
+    logf(LogLevel::Warn, "render", "render target ended without a begin; ignored");
+    return;
+  }
   engine().renderer().popTarget();
   drawing_ = false;
 }

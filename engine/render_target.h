@@ -21,7 +21,8 @@ class RenderTarget : public Node {
   RenderTarget(int width, int height);
   const char* kind() const override { return "RenderTarget"; }
 
-  // Drawing between begin and end goes into the target; begin(true) clears it first.
+  // Drawing between begin and end goes into the target; begin(true) clears it first. A begin
+  // while drawing, or an end without a begin, is logged and ignored.
   void begin(bool clearFirst = false, Color4 clearColor = {});
   void end();
   bool drawing() const { return drawing_; }

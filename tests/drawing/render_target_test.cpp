@@ -162,4 +162,16 @@ TEST(RenderTargetsWithoutPixels, ExistAsNodesOfTheirSizeAndSaveBlankPictures) {
   EXPECT_TRUE(target->savePng(h.storeFolder() + "/blank.png"));
 }
 
+TEST(RenderTargetsWithoutPixels, ABeginTwiceOrAnEndWithoutABeginIsLoggedAndIgnored) {
+  testkit::Harness h;
+  auto target = RenderTarget::create(8, 8);
+  target->begin();
+  target->begin();
+  EXPECT_TRUE(h.log().contains("render target begun twice; the second begin is ignored"));
+  target->end();
+  EXPECT_FALSE(target->drawing()) << "one end closes the one begin";
+  target->end();
+  EXPECT_TRUE(h.log().contains("render target ended without a begin; ignored"));
+}
+
 }  // namespace
