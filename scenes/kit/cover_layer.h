@@ -1,0 +1,71 @@
+// A cover layer: an off-screen picture laid over a figure, holding what the player sees before
+// a stroke. Strokes stamp one brush into it through a pen: an erasing pen lets what lies beneath
+// show along the stroke, a normal one adds paint. Stages capture the figure into it to start,
+// and clear it to show everything beneath at once.
+//
+//   cover_ = addChild(kit::CoverLayer::create({768, 1024}, {.picture = "LMV_Dummy.png"}));
+//   cover_->capture({limb_});
+//   {
+//     kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
+//     pen.strokeTo(stroke_, touchPoint, kNozzle);
+//   }  // the stamps show at once, without waiting for the next frame
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "engine/render_target.h"
+#include "engine/sprite.h"
+#include "scenes/kit/stroke.h"
+
+namespace kit {
+
+// What the cover is stamped with.
+struct Brush {
+  std::string picture;
+  float scale = 1;
+};
+
+class CoverLayer : public eng::RenderTarget {
+ public:
+  // A transparent cover of a size in design units; its brush picture is looked up once, here.
+  static std::shared_ptr<CoverLayer> create(eng::Size size, const Brush& brush);
+  CoverLayer(eng::Size size, const Brush& brush);
+
+  // Draws copies of nodes over what the cover holds, lined up with the nodes where they show.
+  void capture(std::initializer_list<eng::Node*> nodes);
+  bool penDown() const { return penDown_; }
+
+  // Drawing into the cover for as long as it lives: it begins the target when made, and ends
+  // it and shows what was drawn when it goes. A second pen on the same cover, or a pen on a
+  // target someone else has begun, is logged and draws nothing.
+  class Pen {
+   public:
+    Pen(CoverLayer& cover, eng::BlendFunc blend);
+    ~Pen();
+    Pen(const Pen&) = delete;
+    Pen& operator=(const Pen&) = delete;
+
+    bool active() const { return active_; }
+    // One stamp with its middle at p, in the coordinates of the cover's parent.
+    void stamp(eng::Vec2 p);
+    // Carries the stroke on to `to` and stamps every unit of travel, shifted by offset (where
+    // the tool's nozzle or tip is from the finger). Returns how many stamps were laid.
+    int strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset = {});
+    // A copy of a node, lined up with it.
+    void copy(eng::Node& node);
+
+   private:
+    CoverLayer& cover_;
+    bool active_ = false;
+  };
+
+ private:
+  // The one brush every stamp is drawn with; it belongs to no parent, so it is placed in the
+  // cover's parent's coordinates.
+  std::shared_ptr<eng::Sprite> brush_;
+  bool penDown_ = false;
+};
+
+}  // namespace kit
