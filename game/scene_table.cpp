@@ -8,6 +8,7 @@
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/ritual/haldi.h"
 #include "scenes/ritual/haldi_making.h"
 
 namespace {
@@ -33,7 +34,7 @@ std::vector<StageRow> stageRows() {
       {.number = 8,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
-      {.number = 9, .make = maker<HaldiMaking>()},
+      {.number = 9, .make = maker<HaldiMaking>(), .handOver = maker<Haldi>()},
       {.number = 10,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[2],
