@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/audio.h"
+#include "engine/audio/recording_audio.h"
 
 namespace desktop {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "app/game_application.h"
-#include "desktop/mixer_audio.h"
+#include "engine/audio/mixer_audio.h"
 #include "game/scene_table.h"
 
 namespace desktop {
@@ -98,7 +98,7 @@ std::optional<std::string> Session::launch() {
   if (window_) overlay_ = std::make_unique<HostOverlay>();
 
   std::unique_ptr<eng::Audio> device;
-  if (!headless) device = MixerAudio::open();
+  if (!headless) device = eng::MixerAudio::open();
   auto audio = std::make_unique<RecordedAudio>(e.clock(), std::move(device));
   audio_ = audio.get();
   e.setAudio(std::move(audio));
@@ -108,12 +108,12 @@ std::optional<std::string> Session::launch() {
   return std::nullopt;
 }
 
-void Session::frame() {
+void Session::frame(double dt) {
   if (input_) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) input_->handle(event, eng::engine().windowSize());
   }
-  eng::engine().step(kFrame);
+  eng::engine().step(dt);
   host_->update(eng::engine().time());
   if (display_ == Display::Window && window_) {
     draw();

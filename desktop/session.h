@@ -53,8 +53,9 @@ class Session final : public InputSink {
   // Sets everything up and launches; the reason when something can't be set up.
   std::optional<std::string> launch();
 
-  // One frame: window events (in a window), the engine step, the host's clock, the picture.
-  void frame();
+  // One frame of dt seconds: window events (in a window), the engine step, the host's clock,
+  // the picture.
+  void frame(double dt = kFrame);
   // Whole frames for the seconds, rounded to the nearest frame.
   void wait(double seconds);
   bool quitRequested() const { return quit_; }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/game_globals.h"
+#include "engine/audio/recording_audio.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particles.h"

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/null_audio.h"
+
 namespace eng {
 
 namespace {
@@ -66,7 +68,7 @@ void Engine::reset() {
 }
 
 Engine::Engine()
-    : audio_(std::make_unique<SilentAudio>()), renderer_(std::make_unique<NullRenderer>()) {
+    : audio_(std::make_unique<NullAudio>()), renderer_(std::make_unique<NullRenderer>()) {
   log_.setClock(&time_);
 #ifdef WEDDING_ASSET_DIR
   assets_.addFolder(WEDDING_ASSET_DIR);
@@ -260,6 +262,15 @@ void Engine::drainPosted() {
     work.swap(posted_);
   }
   for (auto& fn : work) fn();
+}
+
+void Engine::setFrameInterval(float seconds) {
+  if (seconds > 0 && seconds <= 1) {
+    frameInterval_ = seconds;
+    return;
+  }
+  logf(LogLevel::Warn, "engine", "frame interval %g s ignored: it must be above 0 and at most 1 s",
+       double(seconds));
 }
 
 void Application::setFrameInterval(float seconds) {

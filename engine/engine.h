@@ -70,7 +70,9 @@ class Engine {
   bool showStats() const { return showStats_; }
   void setProjection(Projection p) { projection_ = p; }
   Projection projection() const { return projection_; }
-  void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+  // Seconds per frame, which the player's loop paces and steps by; anything outside
+  // (0, 1] s is logged and ignored.
+  void setFrameInterval(float seconds);
   float frameInterval() const { return frameInterval_; }
   void setApplication(Application* app) { app_ = app; }
   Application* application() const { return app_; }

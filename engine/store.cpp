@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/log.h"
@@ -51,27 +51,29 @@ void SettingsStore::load() {
   if (!in) return;  // no file yet: an empty store
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  bool ok = doc.is_object();
-  std::map<std::string, Value> read;
-  if (ok) {
-    for (auto& [key, v] : doc.items()) {
-      if (v.is_boolean())
-        read[key] = v.get<bool>();
-      else if (v.is_number())
-        read[key] = v.get<float>();
-      else
-        ok = false;
-    }
-  }
-  if (ok) {
-    values_ = std::move(read);
+  ParsedSettings parsed = parseSettings(text.str());
+  values_ = std::move(parsed.values);
+  const std::string aside = asideName(path_);
+  if (!parsed.object) {
+    std::rename(path_.c_str(), aside.c_str());
+    logf(LogLevel::Error, "store", "settings file %s is unreadable; kept as %s, starting empty",
+         path_.c_str(), aside.c_str());
     return;
   }
-  const std::string aside = asideName(path_);
-  std::rename(path_.c_str(), aside.c_str());
-  logf(LogLevel::Error, "store", "settings file %s is unreadable; kept as %s, starting empty",
-       path_.c_str(), aside.c_str());
+  if (parsed.dropped.empty()) return;
+  for (const DroppedSetting& d : parsed.dropped)
+    logf(LogLevel::Error, "store", "settings file %s: dropped \"%s\", %s", path_.c_str(),
+         d.key.c_str(), d.why);
+  // The file itself stays until the next flush rewrites it without the dropped keys.
+  std::error_code failed;
+  if (std::filesystem::copy_file(path_, aside, failed))
+    logf(LogLevel::Error, "store", "settings file %s: kept %zu other keys; a copy is kept as %s",
+         path_.c_str(), values_.size(), aside.c_str());
+  else
+    logf(LogLevel::Error, "store",
+         "settings file %s: kept %zu other keys; no copy could be kept "
+         "as %s: %s",
+         path_.c_str(), values_.size(), aside.c_str(), failed.message().c_str());
 }
 
 bool SettingsStore::boolValue(const std::string& key, bool fallback) const {
@@ -89,9 +91,7 @@ float SettingsStore::floatValue(const std::string& key, float fallback) const {
 }
 
 bool SettingsStore::flush() {
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, v] : values_) std::visit([&, k = key](auto x) { doc[k] = x; }, v);
-  const std::string data = doc.dump(2) + "\n";
+  const std::string data = formatSettings(values_);
   const std::string temp = path_ + ".tmp";
 
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -1,17 +1,18 @@
 // The persistent key-value settings store: bools and floats by case-sensitive key, kept in
 // one JSON file in the writable folder. A flush replaces the file atomically, so a crash in
-// the middle leaves the previous content readable; a corrupt file is set aside, never lost.
+// the middle leaves the previous content readable. A damaged file is never lost: a copy is
+// set aside, and every well-typed key in it is still read.
 #pragma once
 
-#include <map>
 #include <string>
-#include <variant>
+
+#include "engine/store_format.h"
 
 namespace eng {
 
 class SettingsStore {
  public:
-  using Value = std::variant<bool, float>;
+  using Value = SettingValue;
 
   // Reads the file at path if it exists.
   explicit SettingsStore(std::string path);
@@ -23,13 +24,13 @@ class SettingsStore {
   // Writes every value to disk; false (and one log line) when the file can't be written.
   bool flush();
 
-  const std::map<std::string, Value>& values() const { return values_; }
+  const Settings& values() const { return values_; }
   const std::string& path() const { return path_; }
 
  private:
   void load();
   std::string path_;
-  std::map<std::string, Value> values_;
+  Settings values_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/appearance.h"
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
@@ -10,7 +11,6 @@
 #include "engine/engine.h"
 
 namespace {
-constexpr uint8_t kActive = 255, kInactive = 150;
 constexpr int kBurstZ = 10;
 constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
 constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
@@ -55,7 +55,7 @@ void LevelScreen::build() {
   next_ = createSprite(this, "setting_next.png", {kNextX, midY}, 1);
   wobble(next_, 0.5f, 0.5f);
   previous_ = createSprite(this, "setting_next.png", {kPreviousX, midY}, 1);
-  previous_->setOpacity(kInactive);
+  previous_->setOpacity(ui::kUsedUp);
   previous_->setFlipX(true);
   wobble(previous_, 0.5f, 0.5f);
   home_ = createSprite(this, "home.png", {kHomeX, landscape ? kHomeYLandscape : kHomeYPortrait}, 1);
@@ -68,8 +68,8 @@ void LevelScreen::build() {
   }
   if (cards_.empty()) return;
   cards_[page_]->setScale(1);
-  if (page_ >= 1) previous_->setOpacity(kActive);
-  if (page_ >= cardCount() - 1) next_->setOpacity(kInactive);
+  if (page_ >= 1) previous_->setOpacity(ui::kUsable);
+  if (page_ >= cardCount() - 1) next_->setOpacity(ui::kUsedUp);
 }
 
 void LevelScreen::NextPreviousMethod() {
@@ -77,8 +77,8 @@ void LevelScreen::NextPreviousMethod() {
     card->stopAllActions();
     card->setScale(0);
   }
-  next_->setOpacity(page_ == cardCount() - 1 ? kInactive : kActive);
-  previous_->setOpacity(page_ == 0 ? kInactive : kActive);
+  next_->setOpacity(page_ == cardCount() - 1 ? ui::kUsedUp : ui::kUsable);
+  previous_->setOpacity(page_ == 0 ? ui::kUsedUp : ui::kUsable);
   cards_[page_]->run(
       eng::act::elasticOut(eng::act::scaleTo(kCardGrowSeconds, 1.0f), kCardGrowSeconds));
 }
@@ -86,7 +86,7 @@ void LevelScreen::NextPreviousMethod() {
 // While the pop of an earlier tap runs the arrow has two actions, so the tap is not a page turn.
 bool LevelScreen::arrowTakesTap(const eng::Sprite* arrow) const {
   return arrow->boundingBox().contains(touchPoint) && arrow->runningActions() == 1 &&
-         arrow->opacity() == kActive;
+         arrow->opacity() == ui::kUsable;
 }
 
 void LevelScreen::turnPage(eng::Sprite* arrow, int by) {

@@ -1,5 +1,6 @@
 #include "menus/setting_panel.h"
 
+#include "app/appearance.h"
 #include "app/bridge.h"
 #include "app/effects.h"
 #include "app/game_state.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr std::array<const char*, SettingPanel::kButtonCount> kPictures{
     "Setting.png", "Replay.png", "setting_Menu.png", "video ads.png", "setting_next.png"};
 
-// Built at once and moved into place by createSettingPanel.
-constexpr eng::Vec2 kOffScreen{100000, 100000};
 constexpr float kToggleX = 60;
 constexpr float kButtonSpacing = 100;
 constexpr float kRowTopPortrait = 824, kRowTopLandscape = 568;
@@ -54,7 +53,8 @@ SettingPanel::SettingPanel()
 void SettingPanel::build() {
   if (isIphone5) (isLandscape() ? xMargin_ : yMargin_) = kWideMargin;
   for (int b = 0; b < kButtonCount; ++b)
-    buttons_[b] = createSprite(this, kPictures[b], kOffScreen, 1);
+    // Built parked and moved into place by createSettingPanel.
+    buttons_[b] = createSprite(this, kPictures[b], ui::kParked, 1);
   buttons_[Next]->setOpacity(0);
   buttons_[Toggle]->setZ(10);
   createSettingPanel(RowToTheRight);
@@ -95,14 +95,14 @@ void SettingPanel::foldIn() {
 
 void SettingPanel::openSettingPanel() {
   buttons_[Toggle]->setTag(kFoldedOutTag);
-  buttons_[Next]->setOpacity(255);
+  buttons_[Next]->setOpacity(ui::kUsable);
   foldOut();
 }
 
 std::optional<SettingPanel::Button> SettingPanel::hitButton() const {
   for (int b = 0; b < kButtonCount; ++b) {
     const eng::Sprite* button = buttons_[b];
-    if (button->opacity() == 255 && button->boundingBox().contains(touchPoint)) return Button(b);
+    if (button->opacity() == ui::kUsable && ui::hits(*button, touchPoint)) return Button(b);
   }
   return std::nullopt;
 }

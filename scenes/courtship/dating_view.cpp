@@ -2,7 +2,9 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
+#include "app/appearance.h"
 #include "app/effects.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
@@ -57,8 +59,7 @@ std::span<const Place> placesOf(int tool) {
 
 constexpr int kCarpetTool = 1, kMusicTool = 4, kHeartTool = 5;
 constexpr int kHintZ = 5, kPanelZ = 10, kBurstZ = 10, kPlateZ = -1;
-constexpr uint8_t kUsable = 255, kUsedUp = 150;
-constexpr eng::Vec2 kOffScreen{100000, 100000};
+using ui::kUsable, ui::kUsedUp;
 constexpr eng::Color3 kBlinkDark{50, 50, 50};
 constexpr float kBlinkSeconds = 0.2f;
 constexpr float kPopSeconds = 0.1f, kPopScale = 1.15f;
@@ -71,12 +72,6 @@ std::string toolPicture(int k) {
 }
 std::string itemPicture(int k) {
   return "Dating_Use_Item_" + std::to_string(k) + ".png";
-}
-
-// A tool still at scale 0 has an empty box and cannot be hit, even on its very centre.
-bool hits(const eng::Node& node, eng::Vec2 p) {
-  const eng::Rect box = node.boundingBox();
-  return box.size.width > 0 && box.size.height > 0 && box.contains(p);
 }
 }  // namespace
 
@@ -109,7 +104,7 @@ void Dating_View::build() {
   createSprite(this, "Dating_Character.png", kCharactersAt);
   buildTools();
   buildDropPlaces();
-  dragged_ = addChild(Sprite::create());
+  drag_.setHeld(addChild(Sprite::create()));
 
   hint_->ShowTapHintHand(tool(1)->position(), 0.0f, kHintDelay);
 }
@@ -149,9 +144,10 @@ void Dating_View::Tap_Sound() {
 }
 
 int Dating_View::toolUnderTouch() const {
-  if (holding_ || dragged_->runningActions() > 0) return 0;
+  // A tool still at scale 0 has an empty box and cannot be hit, even on its very centre.
+  if (drag_.holding() || drag_.returning()) return 0;
   for (int k = 1; k <= kToolCount; ++k)
-    if (tool(k)->opacity() == kUsable && hits(*tool(k), touchPoint)) return k;
+    if (tool(k)->opacity() == kUsable && ui::hits(*tool(k), touchPoint)) return k;
   return 0;
 }
 
@@ -170,10 +166,7 @@ bool Dating_View::touchBegan(const eng::Touch&) {
 
 void Dating_View::pickItem(int k) {
   Tap_Sound();
-  holding_ = true;
-  dragged_->setPicture(itemPicture(k));
-  dragged_->setPosition(touchPoint);
-  dragged_->setVisible(true);
+  drag_.pickUp(itemPicture(k), touchPoint, touchPoint, tool(k)->position());
   tool(k)->setPicture("Dating_Blank_Btn.png");
   blinkFreePlaces();
 }
@@ -240,27 +233,31 @@ void Dating_View::reward(eng::Vec2 at) {
 
 Place Dating_View::dropTarget() const {
   if (tool(activeTool_)->opacity() != kUsable) return kPlaceCount;
-  const eng::Rect item = dragged_->boundingBox();
-  for (Place p : placesOf(activeTool_))
-    if (!places_[p].placed && item.intersects(places_[p].sprite->boundingBox())) return p;
-  return kPlaceCount;
+  std::vector<Place> free;
+  std::vector<eng::Node*> nodes;
+  for (Place p : placesOf(activeTool_)) {
+    if (places_[p].placed) continue;
+    free.push_back(p);
+    nodes.push_back(places_[p].sprite);
+  }
+  const int under = drag_.placeUnder(nodes);
+  return under < 0 ? kPlaceCount : free[size_t(under)];
 }
 
 // The item lands as soon as it touches a free place, while the finger is still down.
 void Dating_View::touchMoved(const eng::Touch&) {
-  if (!holding_) return;
-  dragged_->setPosition(touchPoint);
+  if (!drag_.holding()) return;
+  drag_.follow(touchPoint);
   const Place target = dropTarget();
   if (target == kPlaceCount) return;
   dropOn(target);
   View_Done();
-  holding_ = false;
 }
 
 void Dating_View::dropOn(Place target) {
   using namespace eng::act;
   const int k = activeTool_;
-  dragged_->setPosition(kOffScreen);
+  drag_.drop();
   stopBlinking(/*hideFree=*/true);
   DropPlace& place = places_[target];
   place.sprite->setVisible(true);
@@ -279,29 +276,20 @@ void Dating_View::dropOn(Place target) {
 }
 
 void Dating_View::touchEnded(const eng::Touch&) {
-  if (holding_) sendItemBack();
+  if (drag_.holding()) sendItemBack();
   eng::logf(eng::LogLevel::Debug, "touch", "%0.2f,%0.2f", touchPoint.x, touchPoint.y);
 }
 
-// Let go anywhere but on a free place: the item flies home and the empty places go away.
+// Let go (or the touch cancelled) anywhere but on a free place: the item flies home and the
+// empty places go away.
 void Dating_View::sendItemBack() {
-  using namespace eng::act;
   const int k = activeTool_;
-  dragged_->run(
-      sequence(easeIn(moveTo(kFlyBackSeconds, tool(k)->position()), 1.0f), call([this, k] {
-                 tool(k)->setPicture(toolPicture(k));
-                 dragged_->setVisible(false);
-               })));
+  drag_.sendHome(kFlyBackSeconds, [this, k] { tool(k)->setPicture(toolPicture(k)); });
   stopBlinking(/*hideFree=*/true);
-  holding_ = false;
 }
 
 void Dating_View::View_Done() {
-  if (finished_) return;
   for (bool done : done_)
     if (!done) return;
-  finished_ = true;
-  PhaseBurst(this, kBurstZ);
-  AppriciationSound(this);
-  settingPanel->openSettingPanel();
+  end_.finish(*this, settingPanel);
 }

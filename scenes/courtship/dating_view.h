@@ -12,6 +12,8 @@
 #include "engine/particles.h"
 #include "engine/progress.h"
 #include "engine/sprite.h"
+#include "scenes/kit/drag_to_place.h"
+#include "scenes/kit/stage_end.h"
 
 class Dating_View final : public Screen<Dating_View, DispatchGated> {
  public:
@@ -34,13 +36,13 @@ class Dating_View final : public Screen<Dating_View, DispatchGated> {
   bool placed(Place p) const { return places_[p].placed; }
   // Done marks by tool: the carpet, the pairs of tools 2 and 3, place Four, the heart.
   bool taskDone(int k) const { return done_[k - 1]; }
-  bool finished() const { return finished_; }
-  bool holding() const { return holding_; }
+  bool finished() const { return end_.done(); }
+  bool holding() const { return drag_.holding(); }
   int activeTool() const { return activeTool_; }
   int carpetIndex() const { return carpetIndex_; }
   eng::Progress* carpet() const { return carpet_; }
   eng::Progress* heart() const { return heart_; }
-  eng::Sprite* draggedPicture() const { return dragged_; }
+  eng::Sprite* draggedPicture() const { return drag_.held(); }
   eng::ParticleSystem* musicNotes() const { return notes_; }
   HintAnimation* hint() const { return hint_; }
   SettingPanel* panel() const { return settingPanel; }
@@ -79,11 +81,10 @@ class Dating_View final : public Screen<Dating_View, DispatchGated> {
   eng::Progress* carpet_ = nullptr;
   std::array<eng::Sprite*, kToolCount> tools_{};
   std::array<DropPlace, kPlaceCount> places_{};
-  eng::Sprite* dragged_ = nullptr;
+  kit::DragToPlace drag_;
+  kit::StageEnd end_;
 
   int carpetIndex_ = 0;
   std::array<bool, kToolCount> done_{};
-  bool finished_ = false;
-  bool holding_ = false;
   int activeTool_ = 1;
 };

@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
+#include "scenes/mehndi/mehndi_tools.h"
 
 using namespace mehndi;
 using namespace eng::act;
@@ -55,11 +56,14 @@ void MehndiStage::Main_Panel_Event(eng::Node* sender, eng::ButtonEvent event) {
   strip_->setEnabled(false);
   design_->setVisible(false);
   design_->setPicture(numberedPicture(config_.designPicture, chosenDesign_));
-  ++step_;
+  step_ = stepAfter(step_);
   AppriciationSound(this);
-  enable(7);
+  const int firstDrawingTool = firstToolOf(Step::Drawing);
+  tools_.enable(firstDrawingTool);
   background_->run(
       sequence(delay(kBeforeDrawing), call([this, step = step_] { Tool_Entry_Exit(step); })));
-  counter(7) = counter(8) = counter(9) = 0;
-  for (SamplePoint& p : points_) p.mark = 0;
+  // Every design starts afresh: the drawing tools count from nothing, and the cone may draw on
+  // every point, creamed or not.
+  for (int k = firstDrawingTool; k < firstDrawingTool + kGroupSize; ++k) tally(k).reset();
+  paint_.markAll(Paint::Creamed);
 }

@@ -1,7 +1,7 @@
 // A mehndi stage: nine tools dragged over a limb, one after another, to wash it, cream it, draw
 // the chosen design through the cover layer, rinse and dry it; then the design strip and the
 // settings panel. Progress is counted on the configuration's sample points only (each point
-// has a foam bubble, a water drop and a mark), never on pixels.
+// has a foam bubble, a water drop, a washing mark and a painting mark), never on pixels.
 //
 // The stage is written once; the hand and the foot are two configurations of it:
 //   class Hand_Mahendi_View final : public Screen<Hand_Mahendi_View, MehndiStage> {…};
@@ -12,33 +12,30 @@
 
 #include "app/scene_base.h"
 #include "engine/button.h"
-#include "engine/particles.h"
-#include "engine/render_target.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
+#include "scenes/kit/cover_layer.h"
+#include "scenes/kit/sample_points.h"
+#include "scenes/mehndi/held_tool.h"
 #include "scenes/mehndi/mehndi_config.h"
+#include "scenes/mehndi/mehndi_marks.h"
+#include "scenes/mehndi/tray_tools.h"
 
 class MehndiStage : public DispatchGated {
  public:
-  // What one sample point carries. Mark: -1 not creamed yet, 0 creamed (and every point once a
-  // design is chosen), 1 coned, 2 dried.
-  struct SamplePoint {
-    eng::Sprite* bubble = nullptr;
-    eng::Sprite* drop = nullptr;
-    int mark = -1;
-  };
-
   const mehndi::MehndiConfig& config() const { return config_; }
 
   // --- the stage's state, for the state dump and tests
-  int stepNumber() const { return step_; }
-  int activeTool() const { return activeTool_; }
-  bool holding() const { return holding_; }
-  int toolCounter(int tool) const { return counters_[tool - 1]; }
+  int stepNumber() const { return int(step_); }
+  int activeTool() const { return held_.tool(); }
+  bool holding() const { return held_.held(); }
+  int toolCounter(int tool) const { return tallies_[size_t(tool - 1)].counted; }
   int chosenDesign() const { return chosenDesign_; }
-  const std::vector<SamplePoint>& samplePoints() const { return points_; }
-  eng::Sprite* tool(int k) const { return tools_[k - 1]; }
-  eng::Sprite* holder() const { return holder_; }
+  const kit::SamplePoints<mehndi::Paint>& paintMarks() const { return paint_; }
+  eng::Sprite* bubble(int point) const { return looks_[size_t(point)].bubble; }
+  eng::Sprite* drop(int point) const { return looks_[size_t(point)].drop; }
+  eng::Sprite* tool(int k) const { return tools_.sprite(k); }
+  eng::Sprite* holder() const { return held_.sprite(); }
   eng::Sprite* dustPicture() const { return dust_; }
   eng::Sprite* creamPicture() const { return cream_; }
   eng::Sprite* designPicture() const { return design_; }
@@ -47,16 +44,16 @@ class MehndiStage : public DispatchGated {
 
   // --- the stage's steps
   void Bubble_create();
-  // Hides every tool and shows the group (1, 2, 4) or the design strip (3) of a step.
-  void Tool_Entry_Exit(int step);
+  // Hides every tool and shows the group, or the design strip, of a step.
+  void Tool_Entry_Exit(mehndi::Step step);
   // Ends the stroke: the held tool flies back to the tray.
   void Tool_End();
   void Soap_Method_Move();
   void Shower_Method_Move();
   void Towel_Method_Move();
-  // Stamps the erasing brush along the last segment of a drag (window coordinates) and moves
-  // the holder to the last stamp.
-  void Smooth_Move(eng::Vec2 location, eng::Vec2 previousLocation);
+  // Stamps the erasing brush along the finger's way since the last move (layer coordinates),
+  // one stamp per unit of travel, however the travel is cut into moves.
+  void Smooth_Move(eng::Vec2 finger);
   void Cream_Move();
   void Cone_Move();
   void Dryer_Move();
@@ -68,42 +65,36 @@ class MehndiStage : public DispatchGated {
   explicit MehndiStage(const mehndi::MehndiConfig& config);
 
  private:
+  // What shows a sample point's washing mark.
+  struct PointLook {
+    eng::Sprite* bubble;
+    eng::Sprite* drop;
+  };
+
   void build() override;
   bool touchBegan(const eng::Touch& touch) override;
   void touchMoved(const eng::Touch& touch) override;
   void touchEnded(const eng::Touch& touch) override;
 
-  void buildTools();
-  void buildHolder();
   void buildDesignStrip();
   void buildCoverLayer();
-  // The first usable tool under the touch point, or 0.
-  int toolUnderTouch() const;
-  void pickUp(int tool);
-  void popIn(int firstTool);
   void bringStripIn();
-  void captureLimb();
 
+  // Adds what the active tool newly counted and completes it once it has enough.
+  void count(int newlyCounted);
   void completeTool(int tool);
-  void completeCreamOrCone(int tool);
   void completeDryer();
   // The reward of a finished tool: an appreciation sound and a burst over the limb.
   void celebrateTool(int tool);
-  void greyOut(int tool);
-  void enable(int tool);
   void hideAllDrops();
-  // The picture a shower rinses off: the dust (tool 2), the cream (tool 5), else none.
-  eng::Sprite* rinsedPicture(int tool) const;
+  // The picture a shower washes off when it completes, if any.
+  eng::Sprite* rinsedPicture(mehndi::Rinse rinse) const;
   // Starts the background's delay that keeps a stroke's sound from restarting on every move;
   // false while one runs.
   bool startSoundGuard(const char* sound, float seconds);
-  // The square around a point that the dryer must touch.
-  eng::Rect dryerSpot(const SamplePoint& p) const;
-
-  int& counter(int tool) { return counters_[tool - 1]; }
-  bool reachedThreshold(int tool) const;
-  // A point's bubble centre: where every stroke test is anchored.
-  static eng::Vec2 bubbleCentre(const SamplePoint& p);
+  // The square around point i that the dryer must touch.
+  eng::Rect dryerSpot(int i) const;
+  kit::Tally& tally(int tool) { return tallies_[size_t(tool - 1)]; }
 
   const mehndi::MehndiConfig& config_;
 
@@ -113,19 +104,17 @@ class MehndiStage : public DispatchGated {
   eng::Sprite* dust_ = nullptr;
   eng::Sprite* cream_ = nullptr;
   eng::Sprite* design_ = nullptr;
-  std::array<eng::Sprite*, mehndi::kToolCount> tools_{};
   eng::ScrollView* strip_ = nullptr;
-  eng::Sprite* holder_ = nullptr;
-  eng::ParticleSystem* bubbleParticles_ = nullptr;
-  eng::ParticleSystem* showerParticles_ = nullptr;
-  eng::RenderTarget* cover_ = nullptr;
-  std::vector<SamplePoint> points_;
+  kit::CoverLayer* cover_ = nullptr;
+  mehndi::TrayTools tools_;
+  mehndi::HeldTool held_;
 
-  int step_ = 1;
-  int activeTool_ = 1;
-  bool holding_ = false;
-  std::array<int, mehndi::kToolCount> counters_{};
+  kit::SamplePoints<mehndi::Wash> wash_;
+  kit::SamplePoints<mehndi::Paint> paint_;
+  std::vector<PointLook> looks_;
+  std::array<kit::Tally, mehndi::kToolCount> tallies_{};
+
+  mehndi::Step step_ = mehndi::Step::Washing;
   int chosenDesign_ = 1;
   bool finished_ = false;
-  int loopedSoundId_ = 0;
 };

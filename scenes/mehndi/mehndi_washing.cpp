@@ -5,7 +5,6 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
-#include "scenes/mehndi/mehndi_tools.h"
 
 using namespace mehndi;
 using namespace eng::act;
@@ -14,27 +13,19 @@ namespace {
 constexpr float kSoapSoundGuard = 1.28f;
 constexpr uint8_t kFadePerMove = 3;
 constexpr float kDripDistance = 35;
+// The square the soap and the shower must touch: it starts 3 below and left of the point.
+constexpr kit::Spot kWashSpot{{-3, -3}, {12, 12}};
 
 // Uniform in [lo, hi], from one 32-bit draw.
 float between(float lo, float hi) {
   const double fraction = eng::engine().random().next() / 4294967295.0;
   return lo + float(fraction) * (hi - lo);
 }
-
-// The 12 x 12 square the soap and the shower must touch: it starts 3 below and left of the centre.
-eng::Rect washSpot(eng::Vec2 centre) {
-  return {centre.x - 3, centre.y - 3, 12, 12};
-}
 }  // namespace
-
-eng::Vec2 MehndiStage::bubbleCentre(const SamplePoint& p) {
-  const eng::Rect box = p.bubble->boundingBox();
-  return {box.midX(), box.midY()};
-}
 
 void MehndiStage::Bubble_create() {
   for (const eng::Vec2 at : config_.samplePoints) {
-    SamplePoint point;
+    PointLook point;
     // Each bubble pulses at its own pace, drawn once; it moves while hidden, so it shows alive.
     point.bubble = createSprite(this, "LMV_Soap_Bubble.png", at);
     point.bubble->setVisible(false);
@@ -47,53 +38,43 @@ void MehndiStage::Bubble_create() {
     const float fall = between(0.6f, 1.0f);
     point.drop->run(forever(sequence(scaleTo(0.2f, 1.0f), moveBy(fall, {0, -kDripDistance}),
                                      scaleTo(0, 0), moveBy(0, {0, kDripDistance}))));
-    points_.push_back(point);
+    looks_.push_back(point);
   }
 }
 
 void MehndiStage::Soap_Method_Move() {
-  const eng::Rect soap = holder_->boundingBox();
-  for (SamplePoint& p : points_) {
-    if (p.bubble->visible() || !soap.intersects(washSpot(bubbleCentre(p)))) continue;
-    // One rub sound per 1.28 s however many bubbles rise.
-    if (startSoundGuard("Soap_Rub.mp3", kSoapSoundGuard)) bubbleParticles_->reset();
-    p.bubble->setVisible(true);
-    ++counter(activeTool_);
-  }
-  if (reachedThreshold(activeTool_)) completeTool(activeTool_);
-}
-
-eng::Sprite* MehndiStage::rinsedPicture(int tool) const {
-  if (tool == 2) return dust_;
-  if (tool == 5) return cream_;
-  return nullptr;
+  const int foamed = wash_.markUnder(held_.box(), kWashSpot, {Wash::Dusty}, Wash::Foamed,
+                                     [this](int i) { bubble(i)->setVisible(true); });
+  // One rub sound per 1.28 s however many bubbles rise.
+  if (foamed > 0 && startSoundGuard("Soap_Rub.mp3", kSoapSoundGuard)) held_.foam();
+  count(foamed);
 }
 
 void MehndiStage::Shower_Method_Move() {
-  if (eng::Sprite* rinsed = rinsedPicture(activeTool_); rinsed && rinsed->opacity() > 0)
+  if (eng::Sprite* rinsed = rinsedPicture(toolLook(held_.tool()).rinses);
+      rinsed && rinsed->opacity() > 0)
     rinsed->setOpacity(uint8_t(rinsed->opacity() - kFadePerMove));
 
-  // The spray falls below and to the left of the shower head.
-  const eng::Rect head = holder_->boundingBox();
+  // The spray falls below and to the left of the shower head; it wets every point without a
+  // drop, foamed or not.
+  const eng::Rect head = held_.box();
   const eng::Rect spray{head.minX() - 70, head.midY() - 70, 100, 100};
-  for (SamplePoint& p : points_) {
-    if (p.drop->visible() || !spray.intersects(washSpot(bubbleCentre(p)))) continue;
-    p.bubble->setVisible(false);
-    p.drop->setVisible(true);
-    ++counter(activeTool_);
-    eng::logf(eng::LogLevel::Debug, "mehndi", "Tool_Done[%d]=%d", activeTool_,
-              toolCounter(activeTool_));
-  }
-  if (reachedThreshold(activeTool_)) completeTool(activeTool_);
+  const int wetted = wash_.markUnder(spray, kWashSpot, {Wash::Dusty, Wash::Foamed, Wash::Dry},
+                                     Wash::Wet, [this](int i) {
+                                       bubble(i)->setVisible(false);
+                                       drop(i)->setVisible(true);
+                                     });
+  if (wetted > 0)
+    eng::logf(eng::LogLevel::Debug, "mehndi", "Tool_Done[%d]=%d", held_.tool(),
+              toolCounter(held_.tool()) + wetted);
+  count(wetted);
 }
 
 void MehndiStage::Towel_Method_Move() {
-  const eng::Rect held = holder_->boundingBox();
+  const eng::Rect held = held_.box();
   const eng::Rect towel{held.midX() - 35, held.midY() - 35, 50, 50};
-  for (SamplePoint& p : points_) {
-    if (!p.drop->visible() || !towel.intersects(p.drop->boundingBox())) continue;
-    p.drop->setVisible(false);
-    ++counter(activeTool_);
-  }
-  if (reachedThreshold(activeTool_)) completeTool(activeTool_);
+  // A dripping drop is wiped where it hangs now.
+  count(wash_.markUnderSpots(
+      towel, [this](int i) { return drop(i)->boundingBox(); }, {Wash::Wet}, Wash::Dry,
+      [this](int i) { drop(i)->setVisible(false); }));
 }

@@ -163,6 +163,25 @@ TEST_F(Date, TheItemLandsAsSoonAsItTouchesAFreePlace) {
   EXPECT_EQ(date.tool(4)->pictureName(), "Dating_Tool_4.png");
 }
 
+// The finger leaves the window while it holds the food: the food goes home as on a release,
+// the places stop blinking, and the next touch starts afresh.
+TEST_F(Date, ACancelledDragSendsTheItemHomeAsAReleaseDoes) {
+  Dating_View& date = start();
+  h.touchAt(date, eng::TouchPhase::Began, toolAt(date, 2));
+  h.touchAt(date, eng::TouchPhase::Moved, kEmptyFloor);
+  h.touchAt(date, eng::TouchPhase::Cancelled, kEmptyFloor);
+  EXPECT_FALSE(date.holding());
+  for (Place p : {Place::A, Place::B}) {
+    EXPECT_FALSE(date.place(p)->visible());
+    EXPECT_EQ(date.place(p)->runningActions(), 0) << "no longer blinking";
+  }
+  h.wait(kFlyBack + 0.05f);
+  EXPECT_EQ(date.draggedPicture()->position(), toolAt(date, 2));
+  EXPECT_FALSE(date.draggedPicture()->visible());
+  h.touchAt(date, eng::TouchPhase::Moved, date.place(Place::A)->position());
+  EXPECT_FALSE(date.placed(Place::A)) << "a later move carries nothing";
+}
+
 TEST_F(Date, LettingGoOffAFreePlaceSendsTheItemHomeAndHidesTheEmptyPlaces) {
   Dating_View& date = start();
   dragItem(date, 2, Place::A);

@@ -10,18 +10,19 @@
 
 namespace {
 
-// Only under a real X server (tests/desktop/under_xvfb.sh); everywhere else it skips.
+// Run only under a real X server (tests/desktop/under_xvfb.sh).
 bool onRealDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return std::getenv("DISPLAY") && driver && std::strcmp(driver, "x11") == 0;
 }
 
 TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
-  if (!onRealDisplay()) GTEST_SKIP() << "needs an X display (run through under_xvfb.sh)";
+  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
   std::ostringstream out;
   desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
   session.config.window = {384, 512};
-  if (auto bad = session.launch()) GTEST_SKIP() << *bad;
+  const auto bad = session.launch();
+  ASSERT_FALSE(bad) << *bad;
   session.wait(0.3);  // let the window map
 
   const int status =

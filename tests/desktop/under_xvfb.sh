@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs a program on a private X server (Xvfb) and stops the server afterwards. Exits 77, which
-# the test suite counts as skipped, when Xvfb or xdotool is missing or the server won't start.
+# Runs a program on a private X server (Xvfb) and stops the server afterwards. Fails, naming the
+# package, when Xvfb or xdotool is missing, and fails when the server won't start.
 set -u
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "Xvfb or xdotool is not installed: skipped"
-  exit 77
-fi
+for tool in Xvfb:xvfb xdotool:xdotool; do
+  if ! command -v "${tool%%:*}" >/dev/null; then
+    echo "${tool%%:*} is missing: install the Debian package ${tool##*:} (scripts/setup does)" >&2
+    exit 1
+  fi
+done
 numberFile=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
 server=$!
@@ -17,7 +19,7 @@ for _ in $(seq 100); do
 done
 display=$(tr -d '[:space:]' <"$numberFile")
 if [ -z "$display" ]; then
-  echo "Xvfb did not start: skipped"
-  exit 77
+  echo "Xvfb did not start" >&2
+  exit 1
 fi
 DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "tests/harness/harness.h"
 
@@ -46,6 +48,17 @@ TEST(Scheduler, ACallOnASceneNotYetRunningCountsFromWhenItRuns) {
   engine().runScene(next);
   h.wait(1);
   EXPECT_NEAR(firedAt, 3.0, 1e-6);
+}
+
+TEST(FrameInterval, OnlyAnIntervalAboveZeroAndUpToASecondIsTaken) {
+  Harness h;
+  engine().setFrameInterval(1.0f / 30.0f);
+  EXPECT_FLOAT_EQ(engine().frameInterval(), 1.0f / 30.0f);
+  // The player's loop paces by it: none of these may reach it.
+  for (float bad : {0.0f, -1.0f, 2.0f, std::nanf(""), INFINITY}) {
+    engine().setFrameInterval(bad);
+    EXPECT_FLOAT_EQ(engine().frameInterval(), 1.0f / 30.0f) << bad;
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(Store, ValuesSurviveANewInstanceOnlyAfterAFlush) {
 TEST(Store, ACorruptFileGivesAnEmptyStoreAndIsKeptAside) {
   testkit::Harness h;
   Folder f;
-  for (const char* text : {"{\"VideoLock_8\": tru", "[1, 2]", "{\"VideoLock_8\": \"yes\"}"}) {
+  for (const char* text : {"{\"VideoLock_8\": tru", "[1, 2]", "\"VideoLock_8\""}) {
     std::ofstream(f.file) << text;
     SettingsStore s(f.file);
     EXPECT_FALSE(s.boolValue("VideoLock_8")) << text;
@@ -57,6 +57,43 @@ TEST(Store, ACorruptFileGivesAnEmptyStoreAndIsKeptAside) {
   std::string first((std::istreambuf_iterator<char>(kept)), {});
   EXPECT_EQ(first, "{\"VideoLock_8\": tru");
   EXPECT_TRUE(h.log().entries().back().text.find("unreadable") != std::string::npos);
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool logMentions(testkit::Harness& h, const std::string& part) {
+  for (const auto& e : h.log().entries())
+    if (e.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST(Store, AWronglyTypedValueCostsOnlyItsOwnKey) {
+  testkit::Harness h;
+  Folder f;
+  for (const char* bad : {"\"yes\"", "null", "[true]", "{\"on\": true}"}) {
+    const std::string text = std::string("{\"VideoLock_8\": true, \"Extra\": ") + bad +
+                             ", \"isAdLoaded\": true, \"isVideoClosed\": true, "
+                             "\"AdScaleRatio\": 1.5}";
+    std::ofstream(f.file) << text;
+    h.log().clear();
+    {
+      SettingsStore s(f.file);
+      EXPECT_TRUE(s.boolValue("VideoLock_8")) << bad;
+      EXPECT_TRUE(s.boolValue("isAdLoaded")) << bad;
+      EXPECT_TRUE(s.boolValue("isVideoClosed")) << bad;
+      EXPECT_FLOAT_EQ(s.floatValue("AdScaleRatio"), 1.5f) << bad;
+      EXPECT_EQ(s.values().count("Extra"), 0u) << bad;
+      EXPECT_TRUE(logMentions(h, "dropped \"Extra\"")) << bad;
+      EXPECT_EQ(contents(f.file + ".corrupt"), text) << "the original is kept aside";
+      ASSERT_TRUE(s.flush());
+    }
+    SettingsStore next(f.file);
+    EXPECT_EQ(next.values().size(), 4u) << "the next launch reads the file back whole";
+    fs::remove(f.file + ".corrupt");
+  }
 }
 
 TEST(Store, AProcessKilledInTheMiddleOfFlushingLeavesAReadableFile) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/audio/recording_audio.h"
 #include "engine/engine.h"
 
 namespace testkit {

@@ -28,17 +28,21 @@ class CoverPixels : public HandMehndiTest {
     HandMehndiTest::SetUp();
     window_ = eng::GameWindow::open(768, 1024, true);
   }
-  // A drag of the finger in window units, 5 units a move.
+  // A drag of the finger in layer units, 5 units a move.
   void brushAlong(Vec2 from, Vec2 to) {
     const int steps = int(from.distance(to) / 5) + 1;
-    for (int i = 1; i <= steps; ++i) moveInWindow(from + (to - from) * (float(i) / float(steps)));
+    for (int i = 1; i <= steps; ++i) moveInLayer(from + (to - from) * (float(i) / float(steps)));
   }
   std::unique_ptr<eng::GameWindow> window_;
 };
 
 TEST_F(CoverPixels, TheCopyLinesUpWithTheHandAndACreamStrokeClearsOnlyItsPath) {
   ASSERT_NE(window_, nullptr) << "no headless window";
-  if (!window_->drawsBlendFactors()) GTEST_SKIP() << "this renderer cannot draw erasing blends";
+#ifdef WEDDING_NO_GL_DRIVER
+  if (!window_->drawsBlendFactors()) GTEST_SKIP() << "a partial build without Mesa's GL driver";
+#endif
+  ASSERT_TRUE(window_->drawsBlendFactors())
+      << "the renderer cannot draw erasing blends: install libgl1-mesa-dri and libegl-mesa0";
   startStage();
   playUpTo(4);
 
@@ -55,7 +59,7 @@ TEST_F(CoverPixels, TheCopyLinesUpWithTheHandAndACreamStrokeClearsOnlyItsPath) {
 
   // The cream's stamps fall 30 left of and 100 above the finger.
   pickUp(4);
-  const Vec2 tray{180.22f, 201.27f}, bend{200, 300}, end{400, 300};
+  const Vec2 tray{180.22f, 123.59f}, bend{200, 300}, end{400, 300};
   brushAlong(tray, bend);
   brushAlong(bend, end);
   const eng::PicturePtr after = stage().coverLayer()->snapshot();

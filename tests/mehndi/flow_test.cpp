@@ -9,6 +9,7 @@
 namespace {
 
 using eng::Vec2;
+using mehndi::Paint;
 
 TEST_F(HandMehndiTest, EveryFinishedDesignBringsTheStripBackAndOpensThePanel) {
   startStage();
@@ -40,7 +41,7 @@ TEST_F(HandMehndiTest, EveryFinishedDesignBringsTheStripBackAndOpensThePanel) {
   EXPECT_EQ(stage().chosenDesign(), 2);
   EXPECT_EQ(stage().tool(7)->color(), eng::kWhite);
   for (int t = 7; t <= 9; ++t) EXPECT_EQ(stage().toolCounter(t), 0);
-  for (const auto& p : stage().samplePoints()) EXPECT_EQ(p.mark, 0);
+  EXPECT_EQ(stage().paintMarks().count(Paint::Creamed), pointCount());
   settle();
   EXPECT_EQ(stage().designPicture()->pictureName(), "HM_Mehandi2.png");
   EXPECT_TRUE(stage().tool(7)->visible());

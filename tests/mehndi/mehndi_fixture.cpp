@@ -15,12 +15,9 @@ namespace {
 // Where the finger goes so that a tool's working area covers a sample point P. The soap, towel
 // and dryer work under the finger; the shower sprays below and left of its head.
 constexpr Vec2 kShowerFinger{30, 14};
-// The brushes place the holder themselves, from the finger in window units: the cream's nozzle
-// and the cone's tip must land on the point.
-constexpr Vec2 kCreamHolder{14, -60}, kCreamFromFinger{-20, 35};
-constexpr Vec2 kConeHolder{7, 85}, kConeFromFinger{-20, 75};
-// A short second move leaves the holder one unit from the aimed place.
-constexpr Vec2 kNudge{2, 0};
+// Where the holder must stand for the cream's nozzle and the cone's tip to cover P; the finger
+// is the tool's held offset away from it.
+constexpr Vec2 kCreamHolder{14, -60}, kConeHolder{7, 85};
 }  // namespace
 
 void HandMehndiTest::SetUp() {
@@ -38,7 +35,6 @@ void HandMehndiTest::TearDown() {
 
 void HandMehndiTest::startStage() {
   auto scene = Hand_Mahendi_View::scene();
-  scene_ = scene.get();
   stage_ = static_cast<Hand_Mahendi_View*>(scene->mainLayer());
   eng::engine().runScene(std::move(scene));
   h.wait(1.8f);
@@ -61,14 +57,10 @@ void HandMehndiTest::moveInLayer(Vec2 p) {
   h.frames(1);
 }
 
-void HandMehndiTest::moveInWindow(Vec2 gl) {
-  h.touchAt(*scene_, TouchPhase::Moved, gl);
-  h.frames(1);
-}
-
 void HandMehndiTest::workOn(int i) {
   const Vec2 p = point(i);
-  switch (mehndi::toolLook(stage().activeTool()).role) {
+  const mehndi::ToolLook& held = mehndi::toolLook(stage().activeTool());
+  switch (held.role) {
     case ToolRole::Soap:
     case ToolRole::Towel:
     case ToolRole::Dryer:
@@ -76,11 +68,9 @@ void HandMehndiTest::workOn(int i) {
     case ToolRole::Shower:
       return moveInLayer(p + kShowerFinger);
     case ToolRole::Cream:
-      moveInWindow(p + kCreamHolder - kCreamFromFinger);
-      return moveInWindow(p + kCreamHolder - kCreamFromFinger + kNudge);
+      return moveInLayer(p + kCreamHolder - held.heldFromFinger);
     case ToolRole::Cone:
-      moveInWindow(p + kConeHolder - kConeFromFinger);
-      return moveInWindow(p + kConeHolder - kConeFromFinger + kNudge);
+      return moveInLayer(p + kConeHolder - held.heldFromFinger);
   }
 }
 

@@ -41,8 +41,6 @@ class HandMehndiTest : public ::testing::Test {
   // Long enough for a step change and the next group's pop-in.
   void settle() { h.wait(2.2f); }
 
-  // A finger at a point in window design units (origin bottom-left), as the brush reads it.
-  void moveInWindow(eng::Vec2 gl);
   void moveInLayer(eng::Vec2 p);
 
   // How often a sound effect was started.
@@ -54,5 +52,4 @@ class HandMehndiTest : public ::testing::Test {
 
  private:
   Hand_Mahendi_View* stage_ = nullptr;
-  eng::Scene* scene_ = nullptr;
 };

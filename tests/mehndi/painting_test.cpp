@@ -10,15 +10,18 @@
 namespace {
 
 using eng::Vec2;
+using mehndi::Paint;
 
-// Counts the erasing stamps drawn while a canvas is the target, and draws nothing.
-class StampCounter final : public eng::Renderer {
+// Records where the erasing stamps fall while a canvas is the target, and draws nothing.
+class StampRecorder final : public eng::Renderer {
  public:
-  int stamps = 0;
+  // The middle of every stamp, in world units.
+  std::vector<Vec2> stamps;
 
-  void drawTriangles(const eng::TextureRef&, std::span<const eng::Vertex>,
+  void drawTriangles(const eng::TextureRef&, std::span<const eng::Vertex> v,
                      eng::BlendFunc blend) override {
-    if (targets_ > 0 && blend == eng::kBlendEraseByAlpha) ++stamps;
+    if (targets_ == 0 || blend != eng::kBlendEraseByAlpha || v.size() < 3) return;
+    stamps.push_back((v[0].position + v[2].position) * 0.5f);  // opposite corners of the quad
   }
   std::unique_ptr<eng::Canvas> createCanvas(int w, int h) override {
     return std::make_unique<Blank>(w, h, id());
@@ -45,39 +48,68 @@ class BrushTest : public HandMehndiTest {
  protected:
   void SetUp() override {
     HandMehndiTest::SetUp();
-    auto counter = std::make_unique<StampCounter>();
-    counter_ = counter.get();
-    eng::engine().setRenderer(std::move(counter));
+    auto recorder = std::make_unique<StampRecorder>();
+    recorder_ = recorder.get();
+    eng::engine().setRenderer(std::move(recorder));
   }
-  StampCounter* counter_ = nullptr;
+  // The last stamp in the layer's coordinates.
+  Vec2 lastStamp() const { return stage().toNodeSpace(recorder_->stamps.back()); }
+  // A finger moving in steps of `step` units along x, `units` far in all.
+  void slide(Vec2 from, float units, float step) {
+    for (int i = 1; i <= int(units / step); ++i) moveInLayer(from + Vec2{step * float(i), 0});
+  }
+  StampRecorder* recorder_ = nullptr;
 };
 
-TEST_F(BrushTest, StampsFallOneUnitApartAndAShortMoveDrawsNone) {
+// The cream lays one stamp per unit the finger travels, whether the way is one fast move or
+// many moves of a unit or less.
+TEST_F(BrushTest, AStrokeStampsOncePerUnitOfTravelAtAnySpeed) {
   startStage();
   playUpTo(4);
-  pickUp(4);
-  const Vec2 start{300, 300};
-  moveInWindow(start);
-  const Vec2 holderAtStart = stage().holder()->position();
-
-  counter_->stamps = 0;
-  moveInWindow(start + Vec2{0.6f, 0.8f});  // exactly 1 unit
-  EXPECT_EQ(counter_->stamps, 0);
-  EXPECT_EQ(stage().holder()->position(), holderAtStart) << "the cream stays put";
-  EXPECT_EQ(count("cream_apply.mp3"), 1) << "the sound guard starts on the first move";
-
-  const Vec2 from = start + Vec2{0.6f, 0.8f}, to = from + Vec2{6, 8};  // 10 units
-  moveInWindow(to);
-  EXPECT_EQ(counter_->stamps, 10);
-  // The last stamp is nine units back toward the previous point; the cream rests beside it.
-  const Vec2 lastStamp = to + (from - to) * 0.9f;
-  EXPECT_NEAR(stage().holder()->position().x, lastStamp.x - 20, 1e-3);
-  EXPECT_NEAR(stage().holder()->position().y, lastStamp.y + 35, 1e-3);
-
-  counter_->stamps = 0;
-  moveInWindow(to + Vec2{7.5f, 0});
-  EXPECT_EQ(counter_->stamps, 7) << "the integer part of the distance";
+  struct Case {
+    const char* what;
+    float step;
+  };
+  for (const Case c : {Case{"one fast move", 20}, Case{"unit moves", 1}, Case{"half units", 0.5f},
+                       Case{"quarter units", 0.25f}}) {
+    pickUp(4);
+    const Vec2 start{300, 300};
+    moveInLayer(start);
+    recorder_->stamps.clear();
+    slide(start, 20, c.step);
+    EXPECT_NEAR(double(recorder_->stamps.size()), 20, 1) << c.what;
+    lift();
+    h.wait(0.25f);  // the cream flies home
+  }
 }
+
+class HeldBrush : public BrushTest, public testing::WithParamInterface<int> {};
+
+// The cream and the cone keep their place from the finger in the layer, and their stamps keep
+// theirs from the tool, fast or slow, high or low on the screen.
+TEST_P(HeldBrush, KeepsItsOffsetFromTheFingerAndItsStampsAtItsTip) {
+  const int tool = GetParam();
+  startStage();
+  playUpTo(tool);
+  pickUp(tool);
+  moveInLayer({200, 300});
+  const Vec2 fromFinger = stage().holder()->position() - stage().lastTouchPoint();
+  const Vec2 stampFromTool = lastStamp() - stage().holder()->position();
+  auto expectSamePlaces = [&](const char* after) {
+    EXPECT_LT((stage().holder()->position() - stage().lastTouchPoint()).distance(fromFinger), 1e-3)
+        << after;
+    EXPECT_LT((lastStamp() - stage().holder()->position()).distance(stampFromTool), 1) << after;
+  };
+  slide({200, 300}, 40, 1);
+  expectSamePlaces("forty unit moves");
+  moveInLayer({300, 800});
+  expectSamePlaces("a fast move up the screen");
+  slide({300, 800}, 10, 0.5f);
+  expectSamePlaces("half-unit moves high up");
+}
+
+INSTANTIATE_TEST_SUITE_P(CreamAndCone, HeldBrush, testing::Values(4, 7),
+                         [](const auto& info) { return info.param == 4 ? "Cream" : "Cone"; });
 
 TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDrew) {
   startStage();
@@ -87,16 +119,16 @@ TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDr
   ASSERT_FALSE(stage().holding());
   int neverCreamed = -1;
   for (int i = 0; i < pointCount(); ++i)
-    if (stage().samplePoints()[size_t(i)].mark == -1) neverCreamed = i;
+    if (stage().paintMarks().mark(i) == Paint::Bare) neverCreamed = i;
   ASSERT_GE(neverCreamed, 0) << "the cream stops at 25 of 31";
   lift();
   settle();
 
   playUpTo(7);  // the second shower and towel, then the design
-  for (const auto& p : stage().samplePoints()) EXPECT_EQ(p.mark, 0);
+  EXPECT_EQ(stage().paintMarks().count(Paint::Creamed), pointCount());
   pickUp(7);
   workOn(neverCreamed);
-  EXPECT_EQ(stage().samplePoints()[size_t(neverCreamed)].mark, 1);
+  EXPECT_EQ(stage().paintMarks().mark(neverCreamed), Paint::Drawn);
   workOnAll();
   ASSERT_FALSE(stage().holding());
   const int coned = stage().toolCounter(7);
@@ -104,24 +136,24 @@ TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDr
   settle();
   finishTool(8);
 
-  std::vector<int> before;
-  for (const auto& p : stage().samplePoints()) before.push_back(p.mark);
+  std::vector<Paint> before;
+  for (int i = 0; i < pointCount(); ++i) before.push_back(stage().paintMarks().mark(i));
   int untouched = -1;
   for (int i = 0; i < pointCount(); ++i)
-    if (before[size_t(i)] == 0) untouched = i;
+    if (before[size_t(i)] == Paint::Creamed) untouched = i;
   ASSERT_GE(untouched, 0) << "the cone stops at 25 of 31";
 
   pickUp(9);
   workOn(untouched);
-  EXPECT_EQ(stage().samplePoints()[size_t(untouched)].mark, 0);
+  EXPECT_EQ(stage().paintMarks().mark(untouched), Paint::Creamed);
   workOnAll();
   workOnAll();
   ASSERT_FALSE(stage().holding());
   int dried = 0;
   for (int i = 0; i < pointCount(); ++i) {
-    if (stage().samplePoints()[size_t(i)].mark != 2) continue;
+    if (stage().paintMarks().mark(i) != Paint::Dried) continue;
     ++dried;
-    EXPECT_EQ(before[size_t(i)], 1) << "point " << i << " was dried without being coned";
+    EXPECT_EQ(before[size_t(i)], Paint::Drawn) << "point " << i << " was dried without being coned";
   }
   EXPECT_EQ(dried, stage().toolCounter(9));
   EXPECT_LE(dried, coned);

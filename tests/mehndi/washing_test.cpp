@@ -30,6 +30,41 @@ TEST_F(HandMehndiTest, LiftingMidStrokeSendsTheToolHomeAndKeepsItsCount) {
   EXPECT_FALSE(stage().holding()) << "the second stroke finishes what the first began";
 }
 
+// The finger leaving the window ends the stroke as lifting it does: the loop stops, the shower
+// flies home, nothing more is counted, and the next touch starts afresh.
+TEST_F(HandMehndiTest, ACancelledTouchEndsTheStrokeAsALiftDoes) {
+  startStage();
+  finishTool(1);
+  pickUp(2);
+  for (int i = 0; i < 4; ++i) workOn(i);
+  const int rinsed = stage().toolCounter(2);
+  ASSERT_GT(rinsed, 0);
+
+  h.touchAt(stage(), eng::TouchPhase::Cancelled, stage().lastTouchPoint());
+  h.frames(1);
+  EXPECT_FALSE(stage().holding());
+  h.wait(0.25f);
+  EXPECT_NEAR(stage().holder()->position().distance(mehndi::toolLook(2).trayAt), 0, 1e-3);
+  EXPECT_FALSE(stage().holder()->visible());
+  EXPECT_TRUE(stage().tool(2)->visible()) << "its tray place is filled again";
+  h.wait(6);
+  for (const auto& e : h.audio().effects())
+    EXPECT_FALSE(e.name == "Shower.mp3" && e.playing()) << "the shower's loop still plays";
+
+  // A touch that misses the tray moves nothing and counts nothing.
+  h.touchAt(stage(), eng::TouchPhase::Began, point(10));
+  h.frames(1);
+  for (int i = 4; i < 10; ++i) workOn(i);
+  lift();
+  EXPECT_FALSE(stage().holding());
+  EXPECT_EQ(stage().toolCounter(2), rinsed);
+  EXPECT_FALSE(stage().holder()->visible());
+
+  pickUp(2);
+  workOnAll();
+  EXPECT_EQ(stage().toolCounter(2), 31) << "the next stroke goes on from the kept count";
+}
+
 TEST_F(HandMehndiTest, TheSoapRubsOncePerGuardAndAgainAtOnceAfterALift) {
   startStage();
   pickUp(1);
@@ -63,7 +98,7 @@ TEST_F(HandMehndiTest, APointCountsOncePerTool) {
   finishTool(4);
 
   // The bubbles are gone by now; the second shower counts the points by their drops.
-  for (const auto& p : stage().samplePoints()) ASSERT_FALSE(p.bubble->visible());
+  for (int i = 0; i < pointCount(); ++i) ASSERT_FALSE(stage().bubble(i)->visible());
   pickUp(5);
   workOn(0);
   const int rinsed = stage().toolCounter(5);

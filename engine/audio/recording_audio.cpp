@@ -1,4 +1,4 @@
-#include "engine/audio.h"
+#include "engine/audio/recording_audio.h"
 
 namespace eng {
 

@@ -12,9 +12,9 @@
 
 #include "engine/audio.h"
 
-namespace desktop {
+namespace eng {
 
-class MixerAudio final : public eng::Audio {
+class MixerAudio final : public Audio {
  public:
   // Null (and one log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudio> open();
@@ -51,4 +51,4 @@ class MixerAudio final : public eng::Audio {
   float musicVolume_ = 1, effectsVolume_ = 1;
 };
 
-}  // namespace desktop
+}  // namespace eng

@@ -1,4 +1,4 @@
-#include "desktop/mixer_audio.h"
+#include "engine/audio/mixer_audio.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 
-namespace desktop {
+namespace eng {
 
 namespace {
 constexpr int kChannels = 32;
@@ -20,7 +20,7 @@ int mixerVolume(float v) {
 std::unique_ptr<MixerAudio> MixerAudio::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    eng::logf(eng::LogLevel::Warn, "audio", "no sound device: %s", SDL_GetError());
+    logf(LogLevel::Warn, "audio", "no sound device: %s", SDL_GetError());
     return nullptr;
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
@@ -41,10 +41,10 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::playMusic(const std::string& name, bool loop) {
   Mix_HaltMusic();
-  const std::string path = eng::engine().assets().find(name);
+  const std::string path = engine().assets().find(name);
   music_.reset(path.empty() ? nullptr : Mix_LoadMUS(path.c_str()));
   if (!music_) {
-    eng::engine().assets().reportMissing(name, "music");
+    engine().assets().reportMissing(name, "music");
     return;
   }
   Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -62,9 +62,9 @@ void MixerAudio::setMusicVolume(float v) {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  const std::string path = eng::engine().assets().find(name);
+  const std::string path = engine().assets().find(name);
   Mix_Chunk* loaded = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!loaded) eng::engine().assets().reportMissing(name, "sound");
+  if (!loaded) engine().assets().reportMissing(name, "sound");
   // A sound that failed stays null in the cache, so it is not read again on every play.
   return chunks_.emplace(name, loaded).first->second.get();
 }
@@ -100,4 +100,4 @@ void MixerAudio::setEffectsVolume(float v) {
   Mix_Volume(-1, mixerVolume(v));
 }
 
-}  // namespace desktop
+}  // namespace eng
