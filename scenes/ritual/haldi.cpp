@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/appearance.h"
 #include "app/effects.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
@@ -39,15 +40,11 @@ constexpr int kCoverZ = 3, kLeafInHandZ = 6, kPanelZ = 10, kBurstZ = 10;
 constexpr Vec2 kAboveFinger{0, 100};
 constexpr Vec2 kLeafTip{-40, 100}, kRemoverEdge{-80, 80};
 
+constexpr uint8_t kOpaque = 255;
 constexpr const char* kBrush = "brush.png";
 constexpr float kPaintSoundGuard = 0.73f, kWipeSoundGuard = 0.86f;
 constexpr const char* kPaintSound = "wax liquid rub.mp3";
 constexpr const char* kWipeSound = "applying_mask.mp3";
-
-bool hits(const eng::Node& node, Vec2 p) {
-  const eng::Rect box = node.boundingBox();
-  return box.size.width > 0 && box.size.height > 0 && box.contains(p);
-}
 
 Vec2 reachFrom(const eng::Node& tool, Vec2 edge) {
   const eng::Size size = tool.contentSize();
@@ -107,16 +104,16 @@ void Haldi::reSetDraw() {
 // coat and leave nothing to wipe.
 bool Haldi::touchBegan(const eng::Touch&) {
   stroke_.start(touchPoint);
-  if (progress_ < kApplied && (hits(*bowlFront_, touchPoint) || hits(*leafInBowl_, touchPoint))) {
+  if (progress_ < kApplied &&
+      (ui::hits(*bowlFront_, touchPoint) || ui::hits(*leafInBowl_, touchPoint))) {
     applying_ = true;
-    turmeric_->setOpacity(255);
+    turmeric_->setOpacity(kOpaque);
     reSetDraw();
     return true;
   }
-  if (progress_ >= kApplied && progress_ < kRemoved && remover_->runningActions() == 0 &&
-      hits(*remover_, touchPoint)) {
+  if (progress_ >= kApplied && progress_ < kRemoved && ui::touchable(*remover_, touchPoint)) {
     removing_ = true;
-    if (turmeric_->opacity() == 255) {
+    if (turmeric_->opacity() == kOpaque) {
       reSetDraw();
       turmeric_->setOpacity(0);
     }
@@ -188,9 +185,7 @@ void Haldi::applicationComplete() {
 void Haldi::removalComplete() {
   using namespace eng::act;
   cover_->clear();
-  settingPanel->openSettingPanel();
-  PhaseBurst(this, kBurstZ);
-  AppriciationSound(this);
+  end_.finish(*this, settingPanel, kit::EndStyle::PanelThenBurst);
   progress_ = kRemoved;
   removing_ = false;
   putLeafBack();

@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "scenes/kit/cover_layer.h"
 #include "scenes/kit/sample_points.h"
+#include "scenes/kit/stage_end.h"
 #include "scenes/kit/stroke.h"
 
 class Haldi final : public Screen<Haldi, ListenerGated> {
@@ -66,6 +67,7 @@ class Haldi final : public Screen<Haldi, ListenerGated> {
 
   kit::SamplePoints<Paint> checkpoints_;
   kit::Stroke stroke_;
+  kit::StageEnd end_;
   kit::CoverLayer* cover_ = nullptr;
   eng::BlendFunc brushBlend_;
   eng::Size brushSize_;

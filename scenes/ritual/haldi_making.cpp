@@ -1,8 +1,10 @@
 #include "scenes/ritual/haldi_making.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/appearance.h"
 #include "app/effects.h"
 #include "app/navigation.h"
 #include "app/screen_shape.h"
@@ -61,8 +63,8 @@ constexpr Vec2 kIngredientAboveFinger{0, 100}, kSpoonAboveFinger{0, 60};
 constexpr int kBowlBackZ = 1, kBowlFrontZ = 4, kPasteZ = 3, kPasteTopZ = 1, kMixtureZ = 2;
 constexpr int kIngredientZ = 6, kPouringIngredientZ = 1, kLastIngredientRestZ = 5;
 constexpr int kJarInsideZ = -1, kPouringZ = 2, kSpoonZ = 2, kPanelZ = 10, kBurstZ = 10;
-constexpr uint8_t kUsable = 255, kUsedUp = 150;
-constexpr eng::Vec2 kOffScreen{100000, 100000};
+using ui::kUsable, ui::kUsedUp;
+constexpr uint8_t kOpaque = 255;
 
 constexpr float kTiltDegrees = 45, kPourHold = 0.7f, kStraightenSeconds = 0.2f;
 constexpr float kHomeSeconds = 0.2f;
@@ -127,13 +129,17 @@ void HaldiMaking::CreateAll() {
   pouring_->setPosition(kPouringAt);
   pouring_->stop();
   spoon_ = createSprite(this, "HMK_spoon.png", kSpoonOffScreen, kSpoonZ);
+  dropArea_ = addChild(eng::Node::create());
+  dropArea_->setAnchor({0, 0});
+  dropArea_->setPosition(kDropArea.origin);
+  dropArea_->setContentSize(kDropArea.size);
 }
 
 void HaldiMaking::createIngredients() {
   for (int i = 0; i < kIngredientCount; ++i) {
     const IngredientSpec& spec = kIngredients[i];
     Ingredient& in = ingredients_[i];
-    in.sprite = createSprite(this, spec.picture, kOffScreen, kIngredientZ);
+    in.sprite = createSprite(this, spec.picture, ui::kParked, kIngredientZ);
     in.sprite->setScale(spec.scale);
     in.sprite->setPosition(spec.home);
     if (spec.jarContent) {
@@ -163,47 +169,48 @@ void HaldiMaking::createBowl() {
   mixture_->run(forever(frames(mixtureFrames(), kMixtureFrameSeconds)));
 }
 
-// Only the fully opaque ingredient is next; a later one under the finger wins.
-bool HaldiMaking::touchBegan(const eng::Touch&) {
+// Only the fully opaque ingredient is next; a later one under the finger wins, and the spoon
+// wins over both once it rests at its place.
+int HaldiMaking::pickable() const {
+  int found = kNothingHeld;
   for (int i = 0; i < kIngredientCount; ++i) {
     const eng::Sprite& s = *ingredients_[i].sprite;
-    if (s.opacity() != kUsable || !s.boundingBox().contains(touchPoint)) continue;
-    TapButtonSound();
-    held_ = i;
+    if (s.opacity() == kUsable && ui::hits(s, touchPoint)) found = i;
   }
-  if (spoon_->runningActions() == 0 && spoon_->boundingBox().contains(touchPoint)) {
-    TapButtonSound();
-    held_ = kSpoon;
-  }
+  if (ui::touchable(*spoon_, touchPoint)) found = kSpoon;
+  return found;
+}
+
+bool HaldiMaking::touchBegan(const eng::Touch&) {
+  held_ = pickable();
+  if (held_ == kNothingHeld) return true;
+  TapButtonSound();
+  if (held_ == kSpoon)
+    drag_.carry(spoon_, touchPoint, touchPoint + kSpoonAboveFinger, kSpoonHome);
+  else
+    drag_.carry(ingredients_[held_].sprite, touchPoint, touchPoint + kIngredientAboveFinger,
+                kIngredients[held_].home);
   return true;
 }
 
+// The ingredient pours, or the spoon stirs, as soon as it touches the bowl, while the finger is
+// still down; the rest of the drag then moves nothing.
 void HaldiMaking::touchMoved(const eng::Touch&) {
-  if (held_ == kSpoon)
-    moveSpoon();
-  else if (held_ != kNothingHeld)
-    moveIngredient(held_);
-}
-
-bool HaldiMaking::overBowl(const eng::Node& node) const {
-  return node.boundingBox().intersects(kDropArea) && node.tag() != kUsedMark;
-}
-
-// The ingredient pours as soon as it touches the bowl, while the finger is still down; the
-// rest of the drag then moves nothing.
-void HaldiMaking::moveIngredient(int i) {
-  eng::Sprite* s = ingredients_[i].sprite;
-  s->setPosition(touchPoint + kIngredientAboveFinger);
+  if (!drag_.holding()) return;
+  drag_.follow(touchPoint);
+  eng::Sprite* s = held_ == kSpoon ? spoon_ : ingredients_[held_].sprite;
   if (!overBowl(*s)) return;
-  held_ = kNothingHeld;
-  pour(i);
+  drag_.drop();
+  const int poured = std::exchange(held_, kNothingHeld);
+  if (poured == kSpoon)
+    stir();
+  else
+    pour(poured);
 }
 
-void HaldiMaking::moveSpoon() {
-  spoon_->setPosition(touchPoint + kSpoonAboveFinger);
-  if (!overBowl(*spoon_)) return;
-  held_ = kNothingHeld;
-  stir();
+bool HaldiMaking::overBowl(const eng::Node& held) {
+  const std::array<eng::Node*, 1> bowl{dropArea_};
+  return drag_.placeUnder(bowl) == 0 && held.tag() != kUsedMark;
 }
 
 void HaldiMaking::pour(int i) {
@@ -221,7 +228,7 @@ void HaldiMaking::pour(int i) {
                             moveTo(kHomeSeconds, spec.home)));
     in.content->run(together(moveBy(kSpillSeconds, kContentSpill), fadeOut(kContentFadeSeconds)));
     in.lining->setOpacity(kUsedUp);
-    paste_->run(sequence(delay(kPasteWait), fadeTo(kPasteFadeSeconds, kUsable),
+    paste_->run(sequence(delay(kPasteWait), fadeTo(kPasteFadeSeconds, kOpaque),
                          call([this, i] { endStep(i); })));
     return;
   }
@@ -239,7 +246,7 @@ void HaldiMaking::endStep(int i) {
   if (i == kIngredientCount - 1) ingredients_[i].sprite->setZ(kLastIngredientRestZ);
   ToolBurst(this, kBurstAt, kBurstZ);
   AppriciationSound(this);
-  if (i == 1) pasteTop_->setOpacity(kUsable);
+  if (i == 1) pasteTop_->setOpacity(kOpaque);
   if (i + 1 < kIngredientCount)
     makeReady(i + 1);
   else
@@ -276,7 +283,7 @@ void HaldiMaking::stir() {
       sequence(moveTo(kStirStrokeSeconds, kStirLeft), moveTo(kStirStrokeSeconds, kStirRight))));
   paste_->run(fadeTo(kStirSeconds, 0));
   pasteTop_->run(fadeTo(kStirSeconds, 0));
-  mixture_->run(sequence(fadeTo(kStirSeconds, kUsable), call([this] { pasteDone(); })));
+  mixture_->run(sequence(fadeTo(kStirSeconds, kOpaque), call([this] { pasteDone(); })));
 }
 
 // The application fades in while the spoon leaves and the burst rises.
@@ -292,10 +299,6 @@ void HaldiMaking::pasteDone() {
 
 // A spoon let go glides back to its place; an ingredient jumps straight home.
 void HaldiMaking::touchEnded(const eng::Touch&) {
-  using namespace eng::act;
-  if (held_ == kSpoon)
-    spoon_->run(moveTo(kSpoonReturnSeconds, kSpoonHome));
-  else if (held_ != kNothingHeld)
-    ingredients_[held_].sprite->setPosition(kIngredients[held_].home);
+  if (drag_.holding()) drag_.sendHome(held_ == kSpoon ? kSpoonReturnSeconds : 0);
   held_ = kNothingHeld;
 }

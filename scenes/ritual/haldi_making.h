@@ -11,6 +11,7 @@
 #include "app/scene_base.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "scenes/kit/drag_to_place.h"
 
 class HaldiMaking final : public Screen<HaldiMaking, ListenerGated> {
  public:
@@ -55,9 +56,10 @@ class HaldiMaking final : public Screen<HaldiMaking, ListenerGated> {
   void touchEnded(const eng::Touch&) override;
   void onExit() override;
 
-  void moveIngredient(int i);
-  void moveSpoon();
-  bool overBowl(const eng::Node& node) const;
+  // The ingredient or spoon under the finger that may be picked up, or kNothingHeld.
+  int pickable() const;
+  // The held ingredient or spoon has met the bowl, and has not been poured or stirred with.
+  bool overBowl(const eng::Node& held);
   // The ingredient's step: it tilts over the bowl and pours, then goes back to its stand.
   void pour(int i);
   void endStep(int i);
@@ -73,6 +75,9 @@ class HaldiMaking final : public Screen<HaldiMaking, ListenerGated> {
   eng::Sprite* mixture_ = nullptr;
   eng::Sprite* spoon_ = nullptr;
   eng::ParticleSystem* pouring_ = nullptr;
+  // What the poured ingredients and the spoon must touch.
+  eng::Node* dropArea_ = nullptr;
+  kit::DragToPlace drag_;
   int held_ = kNothingHeld;
   int waterSound_ = 0;
 };
