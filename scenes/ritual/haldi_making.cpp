@@ -269,12 +269,6 @@ void HaldiMaking::stopPouring() {
   waterSound_ = 0;
 }
 
-// A pour cut short by leaving the scene must not go on looping over the next one.
-void HaldiMaking::onExit() {
-  stopPouring();
-  ListenerGated::onExit();
-}
-
 void HaldiMaking::stir() {
   using namespace eng::act;
   spoon_->setTag(kUsedMark);

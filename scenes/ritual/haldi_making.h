@@ -54,7 +54,6 @@ class HaldiMaking final : public Screen<HaldiMaking, ListenerGated> {
   bool touchBegan(const eng::Touch&) override;
   void touchMoved(const eng::Touch&) override;
   void touchEnded(const eng::Touch&) override;
-  void onExit() override;
 
   // The ingredient or spoon under the finger that may be picked up, or kNothingHeld.
   int pickable() const;
