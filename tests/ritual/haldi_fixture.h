@@ -52,12 +52,11 @@ class TurmericTest : public ::testing::Test {
   // How many of the looping effects by that name still play.
   int playing(const std::string& name);
 
+  // Moves the finger, already down, so that the brush passes through the points.
+  void brushThrough(Haldi& app, const std::vector<eng::Vec2>& brushPath);
+
   testkit::Harness h;
   int levelMapsMade = 0;
-
- private:
-  // Moves the finger so that the brush passes through the points.
-  void brushThrough(Haldi& app, const std::vector<eng::Vec2>& brushPath);
 };
 
 // A brush path over all 31 checkpoints: face, right arm, right leg, left leg, midriff, left arm.
