@@ -32,7 +32,7 @@ constexpr Vec2 kRemoverWaiting{1672, 93}, kRemoverReady{672, 223}, kRemoverGone{
 constexpr float kBowlLeaves = 2000;
 constexpr float kSlideSeconds = 1.0f;
 
-constexpr int kBowlBackZ = 6, kBowlFrontZ = 9, kLeafInBowlZ = 8, kRemoverZ = 8;
+constexpr int kBowlBackZ = 6, kBowlPasteZ = 9, kBowlFrontZ = 9, kLeafInBowlZ = 8, kRemoverZ = 8;
 constexpr int kCoverZ = 3, kLeafInHandZ = 6, kPanelZ = 10, kBurstZ = 10;
 
 // The held leaf and remover sit above the finger; the leaf paints from its top edge, 40 in
@@ -85,7 +85,7 @@ void Haldi::build() {
 void Haldi::createBowl() {
   bowlBack_ = createSprite(this, "HMK_JarBack.png", kBowlAt, kBowlBackZ);
   bowlBack_->setScale(kBowlScale);
-  bowlPaste_ = createSprite(this, "HMK_Mixture4.png", kBowlPasteAt, kBowlFrontZ);
+  bowlPaste_ = createSprite(this, "HMK_Mixture4.png", kBowlPasteAt, kBowlPasteZ);
   bowlPaste_->setScaleX(kBowlPasteScaleX);
   bowlPaste_->setScaleY(kBowlPasteScaleY);
   bowlFront_ = createSprite(this, "HMK_Mainjar.png", kBowlAt, kBowlFrontZ);
@@ -128,23 +128,22 @@ void Haldi::touchMoved(const eng::Touch&) {
     wipeMove();
 }
 
-eng::Vec2 Haldi::brushPoint() const {
-  return touchPoint +
-         (applying_ ? reachFrom(*leafInHand_, kLeafTip) : reachFrom(*remover_, kRemoverEdge));
+eng::Vec2 Haldi::reach() const {
+  return applying_ ? reachFrom(*leafInHand_, kLeafTip) : reachFrom(*remover_, kRemoverEdge);
 }
 
 void Haldi::paintMove() {
   leafInBowl_->setVisible(false);
   leafInHand_->setVisible(true);
   leafInHand_->setPosition(touchPoint + kAboveFinger);
-  drawTexture(brushPoint() - touchPoint);
+  drawTexture(reach());
   progress_ += markUnderBrush(Paint::Bare, Paint::Painted, kPaintSoundGuard, kPaintSound);
   if (progress_ == kCheckpointCount) applicationComplete();
 }
 
 void Haldi::wipeMove() {
   remover_->setPosition(touchPoint + kAboveFinger);
-  drawTexture(brushPoint() - touchPoint);
+  drawTexture(reach());
   progress_ += markUnderBrush(Paint::Painted, Paint::Cleaned, kWipeSoundGuard, kWipeSound);
   if (progress_ == kRemoved - 1) removalComplete();
 }

@@ -42,7 +42,7 @@ class Haldi final : public Screen<Haldi, ListenerGated> {
   eng::Node* background() const { return guardNode; }
   SettingPanel* panel() const { return settingPanel; }
   // Where the next stamp falls: the leaf's tip or the remover's edge, above the finger.
-  eng::Vec2 brushPoint() const;
+  eng::Vec2 brushPoint() const { return touchPoint + reach(); }
 
   // Copies what the player sees now into the cover: the background and the bride, and the
   // turmeric too once it is being wiped off.
@@ -55,6 +55,8 @@ class Haldi final : public Screen<Haldi, ListenerGated> {
   void touchMoved(const eng::Touch&) override;
   void touchEnded(const eng::Touch&) override;
 
+  // How far the brush lies from the finger.
+  eng::Vec2 reach() const;
   void paintMove();
   void wipeMove();
   // Stamps the brush along the stroke's latest stretch, shifted from the finger by offset.

@@ -29,12 +29,44 @@ struct IngredientSpec {
   Vec2 pourAt;
   float tiltSeconds;
   float fadeSeconds;
+  // What the bowl's paste turns into at the end of the step, with its top showing; null keeps
+  // it as it is.
+  const char* pasteAfter = nullptr;
 };
 constexpr std::array<IngredientSpec, HaldiMaking::kIngredientCount> kIngredients{{
-    {"HMK_Mainjar.png", 0.5f, {83, 642}, "HMK_Haldi1.png", 1.0f, {232, 483}, 1.0f, 0.5f},
-    {"HMK_Mainjar.png", 0.5f, {84, 302}, "HMK_Haldi2Full.png", 2.0f, {232, 483}, 1.0f, 1.0f},
-    {"HMK_PanelItem3.png", 1, {705, 665}, nullptr, 0, {282, 483}, 1.0f, 0.2f},
-    {"HMK_PanelItem4.png", 1, {708, 320}, nullptr, 0, {232, 483}, 0.7f, 0.2f},
+    {.picture = "HMK_Mainjar.png",
+     .scale = 0.5f,
+     .home = {83, 642},
+     .jarContent = "HMK_Haldi1.png",
+     .touchHold = 1.0f,
+     .pourAt = {232, 483},
+     .tiltSeconds = 1.0f,
+     .fadeSeconds = 0.5f},
+    {.picture = "HMK_Mainjar.png",
+     .scale = 0.5f,
+     .home = {84, 302},
+     .jarContent = "HMK_Haldi2Full.png",
+     .touchHold = 2.0f,
+     .pourAt = {232, 483},
+     .tiltSeconds = 1.0f,
+     .fadeSeconds = 1.0f,
+     .pasteAfter = "HMK_Haldi2.png"},
+    {.picture = "HMK_PanelItem3.png",
+     .scale = 1,
+     .home = {705, 665},
+     .jarContent = nullptr,
+     .touchHold = 0,
+     .pourAt = {282, 483},
+     .tiltSeconds = 1.0f,
+     .fadeSeconds = 0.2f},
+    {.picture = "HMK_PanelItem4.png",
+     .scale = 1,
+     .home = {708, 320},
+     .jarContent = nullptr,
+     .touchHold = 0,
+     .pourAt = {232, 483},
+     .tiltSeconds = 0.7f,
+     .fadeSeconds = 0.2f},
 }};
 
 struct StandSpec {
@@ -148,10 +180,7 @@ void HaldiMaking::createIngredients() {
                                kJarInsideZ);
       in.content = createSprite(in.sprite, spec.jarContent, kJarContentAt, kJarInsideZ);
     }
-    const uint8_t opacity = i == 0 ? kUsable : kUsedUp;
-    in.sprite->setOpacity(opacity);
-    if (in.lining) in.lining->setOpacity(opacity);
-    if (in.content) in.content->setOpacity(opacity);
+    setIngredientOpacity(i, i == 0 ? kUsable : kUsedUp);
   }
 }
 
@@ -241,21 +270,23 @@ void HaldiMaking::pour(int i) {
 
 void HaldiMaking::endStep(int i) {
   using namespace eng::act;
+  const IngredientSpec& spec = kIngredients[i];
   if (!isJar(i)) stopPouring();
-  if (i == 1) paste_->setPicture("HMK_Haldi2.png");
+  if (spec.pasteAfter) paste_->setPicture(spec.pasteAfter);
   if (i == kIngredientCount - 1) ingredients_[i].sprite->setZ(kLastIngredientRestZ);
   ToolBurst(this, kBurstAt, kBurstZ);
   AppriciationSound(this);
-  if (i == 1) pasteTop_->setOpacity(kOpaque);
+  if (spec.pasteAfter) pasteTop_->setOpacity(kOpaque);
   if (i + 1 < kIngredientCount)
-    makeReady(i + 1);
+    setIngredientOpacity(i + 1, kUsable);
   else
     spoon_->run(moveTo(kSpoonReturnSeconds, kSpoonHome));
 }
 
-void HaldiMaking::makeReady(int i) {
+// A jar's inside shows as opaque as the jar.
+void HaldiMaking::setIngredientOpacity(int i, uint8_t opacity) {
   for (eng::Sprite* s : {ingredients_[i].sprite, ingredients_[i].lining, ingredients_[i].content})
-    if (s) s->setOpacity(kUsable);
+    if (s) s->setOpacity(opacity);
 }
 
 void HaldiMaking::startPouring() {

@@ -62,7 +62,7 @@ class HaldiMaking final : public Screen<HaldiMaking, ListenerGated> {
   // The ingredient's step: it tilts over the bowl and pours, then goes back to its stand.
   void pour(int i);
   void endStep(int i);
-  void makeReady(int i);
+  void setIngredientOpacity(int i, uint8_t opacity);
   void startPouring();
   void stopPouring();
   void stir();
