@@ -169,16 +169,16 @@ void HaldiMaking::CreateAll() {
 
 void HaldiMaking::createIngredients() {
   for (int i = 0; i < kIngredientCount; ++i) {
-    const IngredientSpec& spec = kIngredients[i];
+    const IngredientSpec& row = kIngredients[i];
     Ingredient& in = ingredients_[i];
-    in.sprite = createSprite(this, spec.picture, ui::kParked, kIngredientZ);
-    in.sprite->setScale(spec.scale);
-    in.sprite->setPosition(spec.home);
-    if (spec.jarContent) {
+    in.sprite = createSprite(this, row.picture, ui::kParked, kIngredientZ);
+    in.sprite->setScale(row.scale);
+    in.sprite->setPosition(row.home);
+    if (row.jarContent) {
       const eng::Size size = in.sprite->contentSize();
       in.lining = createSprite(in.sprite, "HMK_JarBack.png", {size.width / 2, size.height / 2},
                                kJarInsideZ);
-      in.content = createSprite(in.sprite, spec.jarContent, kJarContentAt, kJarInsideZ);
+      in.content = createSprite(in.sprite, row.jarContent, kJarContentAt, kJarInsideZ);
     }
     setIngredientOpacity(i, i == 0 ? kUsable : kUsedUp);
   }
@@ -244,39 +244,38 @@ bool HaldiMaking::overBowl(const eng::Node& held) {
 
 void HaldiMaking::pour(int i) {
   using namespace eng::act;
-  const IngredientSpec& spec = kIngredients[i];
+  const IngredientSpec& row = kIngredients[i];
   Ingredient& in = ingredients_[i];
   in.sprite->setZ(kPouringIngredientZ);
   in.sprite->setTag(kUsedMark);
-  in.sprite->setPosition(spec.pourAt);
-  if (spec.touchHold > 0) HoldTouchOFF(spec.touchHold);
+  in.sprite->setPosition(row.pourAt);
+  if (row.touchHold > 0) HoldTouchOFF(row.touchHold);
 
   if (isJar(i)) {
-    in.sprite->run(sequence(rotateTo(spec.tiltSeconds, kTiltDegrees), delay(kPourHold),
-                            fadeTo(spec.fadeSeconds, kUsedUp), rotateTo(kStraightenSeconds, 0),
-                            moveTo(kHomeSeconds, spec.home)));
+    in.sprite->run(sequence(rotateTo(row.tiltSeconds, kTiltDegrees), delay(kPourHold),
+                            fadeTo(row.fadeSeconds, kUsedUp), rotateTo(kStraightenSeconds, 0),
+                            moveTo(kHomeSeconds, row.home)));
     in.content->run(together(moveBy(kSpillSeconds, kContentSpill), fadeOut(kContentFadeSeconds)));
     in.lining->setOpacity(kUsedUp);
     paste_->run(sequence(delay(kPasteWait), fadeTo(kPasteFadeSeconds, kOpaque),
                          call([this, i] { endStep(i); })));
     return;
   }
-  in.sprite->run(sequence(rotateTo(spec.tiltSeconds, kTiltDegrees),
-                          call([this] { startPouring(); }), delay(kPourHold),
-                          fadeTo(spec.fadeSeconds, kUsedUp), rotateTo(kStraightenSeconds, 0),
-                          moveTo(kHomeSeconds, spec.home)));
+  in.sprite->run(sequence(rotateTo(row.tiltSeconds, kTiltDegrees), call([this] { startPouring(); }),
+                          delay(kPourHold), fadeTo(row.fadeSeconds, kUsedUp),
+                          rotateTo(kStraightenSeconds, 0), moveTo(kHomeSeconds, row.home)));
   schedule(kBottleStepKey, kBottleStepSeconds, [this, i] { endStep(i); });
 }
 
 void HaldiMaking::endStep(int i) {
   using namespace eng::act;
-  const IngredientSpec& spec = kIngredients[i];
+  const IngredientSpec& row = kIngredients[i];
   if (!isJar(i)) stopPouring();
-  if (spec.pasteAfter) paste_->setPicture(spec.pasteAfter);
+  if (row.pasteAfter) paste_->setPicture(row.pasteAfter);
   if (i == kIngredientCount - 1) ingredients_[i].sprite->setZ(kLastIngredientRestZ);
   ToolBurst(this, kBurstAt, kBurstZ);
   AppriciationSound(this);
-  if (spec.pasteAfter) pasteTop_->setOpacity(kOpaque);
+  if (row.pasteAfter) pasteTop_->setOpacity(kOpaque);
   if (i + 1 < kIngredientCount)
     setIngredientOpacity(i + 1, kUsable);
   else
