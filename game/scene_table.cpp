@@ -9,6 +9,7 @@
 #include "scenes/courtship/dating_view.h"
 #include "scenes/decoration/makeup_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/mehndi/leg_mahendi_view.h"
 #include "scenes/ritual/haldi.h"
 #include "scenes/ritual/haldi_making.h"
 
@@ -30,7 +31,7 @@ std::vector<StageRow> stageRows() {
        .make = maker<Hand_Mahendi_View>(),
        .panelNext = PanelLeadsTo::LevelMap,
        .panelGlobal = &setting_HMV},
-      {.number = 6, .panelGlobal = &setting_LMV},
+      {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
       {.number = 7, .advertOnArrival = true},
       {.number = 8,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
