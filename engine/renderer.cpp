@@ -52,14 +52,21 @@ Renderer::Renderer() : id_(nextRendererId++) {}
 void Renderer::drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
                            uint8_t opacity, bool flipX, bool flipY, BlendFunc blend) {
   if (!picture || opacity == 0) return;
-  const float u0 = flipX ? 1 : 0, u1 = 1 - u0;
-  const float vTop = flipY ? 1 : 0, vBottom = 1 - vTop;
-  const Color4 c = premultiplied(tint, opacity);
-  const Vertex bl{toWorld.apply(Vec2{0, 0}), {u0, vBottom}, c};
-  const Vertex br{toWorld.apply(Vec2{size.width, 0}), {u1, vBottom}, c};
-  const Vertex tr{toWorld.apply(Vec2{size.width, size.height}), {u1, vTop}, c};
-  const Vertex tl{toWorld.apply(Vec2{0, size.height}), {u0, vTop}, c};
-  const std::array<Vertex, 6> quad{bl, br, tr, bl, tr, tl};
+  const PictureCoverage& coverage = picture->coverage();
+  if (coverage.shown.empty()) return;
+  // Only the part of the picture that is not fully transparent is drawn; an opaque picture
+  // drawn fully opaque replaces what lies beneath instead of blending with it.
+  if (coverage.opaque && opacity == 255 && blend == kBlendNormal) blend = kBlendReplace;
+  const float pw = float(picture->width()), ph = float(picture->height());
+  const float u0 = coverage.shown.x / pw, u1 = (coverage.shown.x + coverage.shown.width) / pw;
+  const float v0 = coverage.shown.y / ph, v1 = (coverage.shown.y + coverage.shown.height) / ph;
+  // Node space has y up and v = 0 at the top row; a flip mirrors where a texel lands.
+  auto corner = [&](float u, float v) {
+    const float x = (flipX ? 1 - u : u) * size.width, y = (flipY ? v : 1 - v) * size.height;
+    return Vertex{toWorld.apply(Vec2{x, y}), {u, v}, premultiplied(tint, opacity)};
+  };
+  const Vertex a = corner(u0, v1), b = corner(u1, v1), c = corner(u1, v0), d = corner(u0, v0);
+  const std::array<Vertex, 6> quad{a, b, c, a, c, d};
   drawTriangles(TextureRef::of(picture), quad, blend);
 }
 

@@ -1,5 +1,8 @@
 #include "engine/render/sdl_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -51,6 +54,7 @@ SDL_BlendFactor toSdl(BlendFactor f) {
 
 // The same factors for colour and alpha, as OpenGL's single-pair blend function does.
 SDL_BlendMode toSdl(BlendFunc b) {
+  if (b == kBlendReplace) return SDL_BLENDMODE_NONE;  // no blending at all: the cheapest fill
   const SDL_BlendFactor s = toSdl(b.src), d = toSdl(b.dst);
   return SDL_ComposeCustomBlendMode(s, d, SDL_BLENDOPERATION_ADD, s, d, SDL_BLENDOPERATION_ADD);
 }
@@ -83,6 +87,14 @@ void unpremultiply(SDL_Surface* s) {
   }
 }
 
+// Two triangles of one rectangle with upright sides: every corner lies on its bounding box.
+bool isUprightRectangle(const std::vector<SDL_Vertex>& v, float x0, float y0, float x1, float y1) {
+  if (v.size() != 6) return false;
+  return std::all_of(v.begin(), v.end(), [&](const SDL_Vertex& p) {
+    return (p.position.x == x0 || p.position.x == x1) && (p.position.y == y0 || p.position.y == y1);
+  });
+}
+
 SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
   if (c.rendererId() != rendererId) return nullptr;
   return static_cast<const SdlCanvas&>(c).texture();
@@ -113,12 +125,19 @@ void SdlRenderer::bind(SDL_Texture* target) {
 void SdlRenderer::beginFrame() {
   targets_.clear();
   bind(nullptr);
+  clearPending_ = true;
+}
+
+void SdlRenderer::clearScreenIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
 }
 
 void SdlRenderer::endFrame() {
+  clearScreenIfPending();
   std::erase_if(textures_, [](auto& entry) {
     if (!entry.second.owner.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -140,6 +159,7 @@ SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
   }
   SDL_FreeSurface(pixels);
+  if (c.texture) picture->releasePixels();
   c.owner = picture;
   c.version = picture->version();
   return c.texture;
@@ -172,11 +192,26 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
 
   const Affine toPixels = targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
   scratch_.resize(vertices.size());
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
     const Vec2 p = toPixels.apply(v.position);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     scratch_[i] =
         SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+  }
+  int w = 0, h = 0;
+  if (targets_.empty())
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  else
+    w = targets_.back().width, h = targets_.back().height;
+  if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return;  // wholly outside the target
+  if (targets_.empty() && clearPending_) {
+    // A picture that replaces every pixel of the screen makes the clear pointless.
+    const bool coversScreen = blend == kBlendReplace && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h &&
+                              isUprightRectangle(scratch_, x0, y0, x1, y1);
+    if (coversScreen) clearPending_ = false;
+    clearScreenIfPending();
   }
   SDL_RenderGeometry(sdl_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
 }
@@ -199,7 +234,7 @@ std::unique_ptr<Canvas> SdlRenderer::createCanvas(int width, int height) {
 void SdlRenderer::pushTarget(Canvas& canvas, const Affine& worldToPixels) {
   SDL_Texture* t = canvasTexture(canvas, id());
   if (!t) return;
-  targets_.push_back({t, worldToPixels});
+  targets_.push_back({t, worldToPixels, canvas.width(), canvas.height()});
   bind(t);
 }
 

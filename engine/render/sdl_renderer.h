@@ -1,5 +1,7 @@
 // The renderer that draws with SDL's renderer: pictures become premultiplied textures, cached
-// per picture and uploaded again when its version changes; canvases are SDL target textures.
+// per picture and uploaded again when its version changes (the picture's own pixels are let go
+// once uploaded); canvases are SDL target textures. Draws wholly outside their target are
+// skipped.
 // World positions on the screen are design units, stretched over the window (exact fit).
 #pragma once
 
@@ -39,12 +41,15 @@ class SdlRenderer final : public Renderer {
   struct Target {
     SDL_Texture* texture;  // null for the screen
     Affine worldToPixels;
+    int width, height;
   };
 
   SDL_Texture* textureFor(const PicturePtr& picture);
   SDL_Texture* textureFor(const TextureRef& ref);
   Affine screenTransform() const;
   void bind(SDL_Texture* target);
+  // The frame's clear waits for the first draw on the screen, which may make it needless.
+  void clearScreenIfPending();
   PicturePtr readBound(int w, int h);
 
   std::shared_ptr<SdlDevice> device_;
@@ -53,6 +58,7 @@ class SdlRenderer final : public Renderer {
   std::vector<Target> targets_;
   std::vector<SDL_Vertex> scratch_;
   bool warnedBlend_ = false;
+  bool clearPending_ = false;
 };
 
 }  // namespace eng
