@@ -112,6 +112,9 @@ class Renderer {
   virtual PicturePtr readScreen() = 0;
   // Carries out every queued draw now, so canvases hold their pictures at once.
   virtual void flush() {}
+  // Whether anything drawn inside this world box can land in the current target; work that
+  // only feeds such a draw (a canvas filled to be shown there) can be skipped when it can't.
+  virtual bool shows(const Rect&) const { return true; }
 
   // A picture stretched over (0, 0)-(size) in node space, mapped to world space by toWorld;
   // only its box of pixels that are not fully transparent is drawn.

@@ -102,7 +102,7 @@ SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlDevice> device)
-    : device_(std::move(device)), sdl_(device_->renderer()) {}
+    : device_(std::move(device)), sdl_(device_->renderer()), resamples_(sdl_) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
@@ -116,6 +116,25 @@ Affine SdlRenderer::screenTransform() const {
   const float sx = design.width > 0 ? w / design.width : 1;
   const float sy = design.height > 0 ? h / design.height : 1;
   return {sx, 0, 0, -sy, 0, float(h)};
+}
+
+Affine SdlRenderer::toPixels() const {
+  return targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
+}
+
+std::pair<int, int> SdlRenderer::targetSize() const {
+  int w = 0, h = 0;
+  if (targets_.empty())
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+  else
+    w = targets_.back().width, h = targets_.back().height;
+  return {w, h};
+}
+
+bool SdlRenderer::shows(const Rect& world) const {
+  const Rect px = toPixels().apply(world);
+  const auto [w, h] = targetSize();
+  return px.maxX() > 0 && px.maxY() > 0 && px.minX() < w && px.minY() < h;
 }
 
 void SdlRenderer::bind(SDL_Texture* target) {
@@ -138,6 +157,7 @@ void SdlRenderer::clearScreenIfPending() {
 
 void SdlRenderer::endFrame() {
   clearScreenIfPending();
+  resamples_.endFrame();
   std::erase_if(textures_, [](auto& entry) {
     if (!entry.second.owner.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -162,6 +182,7 @@ SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
   if (c.texture) picture->releasePixels();
   c.owner = picture;
   c.version = picture->version();
+  c.upload = ++uploads_;
   return c.texture;
 }
 
@@ -178,6 +199,33 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
   if (textured && !texture) return;
   if (texture && !targets_.empty() && targets_.back().texture == texture) return;  // into itself
 
+  const Affine toPixels = this->toPixels();
+  scratch_.resize(vertices.size());
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    const Vec2 p = toPixels.apply(v.position);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    scratch_[i] =
+        SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+  }
+  const auto [w, h] = targetSize();
+  if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return;  // wholly outside the target
+  if (targets_.empty() && clearPending_) {
+    // A picture that replaces every pixel of the screen makes the clear pointless.
+    const bool coversScreen = blend == kBlendReplace && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h &&
+                              isUprightRectangle(scratch_, x0, y0, x1, y1);
+    if (coversScreen) clearPending_ = false;
+    clearScreenIfPending();
+  }
+  // A picture held steady on the screen is copied from its resample at the size it shows.
+  SDL_Texture* steady = nullptr;
+  SDL_Rect steadyAt{};
+  if (targets_.empty() && ref.picture && *ref.picture) {
+    const uint64_t upload = textures_[ref.picture->get()].upload;
+    steady = resamples_.replacement(texture, upload, scratch_, w, h, steadyAt);
+    if (steady) texture = steady;
+  }
   const SDL_BlendMode mode = toSdl(blend);
   const int set =
       texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl_, mode);
@@ -189,29 +237,12 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
     texture ? SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND)
             : SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   }
-
-  const Affine toPixels = targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
-  scratch_.resize(vertices.size());
-  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    const Vec2 p = toPixels.apply(v.position);
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    scratch_[i] =
-        SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
-  }
-  int w = 0, h = 0;
-  if (targets_.empty())
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-  else
-    w = targets_.back().width, h = targets_.back().height;
-  if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return;  // wholly outside the target
-  if (targets_.empty() && clearPending_) {
-    // A picture that replaces every pixel of the screen makes the clear pointless.
-    const bool coversScreen = blend == kBlendReplace && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h &&
-                              isUprightRectangle(scratch_, x0, y0, x1, y1);
-    if (coversScreen) clearPending_ = false;
-    clearScreenIfPending();
+  if (steady) {
+    const SDL_Color k = scratch_[0].color;
+    SDL_SetTextureColorMod(steady, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(steady, k.a);
+    SDL_RenderCopy(sdl_, steady, nullptr, &steadyAt);
+    return;
   }
   SDL_RenderGeometry(sdl_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
 }

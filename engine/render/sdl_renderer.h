@@ -7,9 +7,11 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sdl_device.h"
+#include "engine/render/steady_resamples.h"
 #include "engine/renderer.h"
 
 namespace eng {
@@ -31,12 +33,14 @@ class SdlRenderer final : public Renderer {
   PicturePtr read(Canvas& canvas) override;
   PicturePtr readScreen() override;
   void flush() override;
+  bool shows(const Rect& world) const override;
 
  private:
   struct Cached {
     std::weak_ptr<Picture> owner;
     unsigned version = 0;
     SDL_Texture* texture = nullptr;
+    uint64_t upload = 0;  // which upload the texture holds, never reused
   };
   struct Target {
     SDL_Texture* texture;  // null for the screen
@@ -47,6 +51,9 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* textureFor(const PicturePtr& picture);
   SDL_Texture* textureFor(const TextureRef& ref);
   Affine screenTransform() const;
+  Affine toPixels() const;
+  // The current target's size in pixels.
+  std::pair<int, int> targetSize() const;
   void bind(SDL_Texture* target);
   // The frame's clear waits for the first draw on the screen, which may make it needless.
   void clearScreenIfPending();
@@ -57,6 +64,8 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<const Picture*, Cached> textures_;
   std::vector<Target> targets_;
   std::vector<SDL_Vertex> scratch_;
+  SteadyResamples resamples_;
+  uint64_t uploads_ = 0;
   bool warnedBlend_ = false;
   bool clearPending_ = false;
 };
