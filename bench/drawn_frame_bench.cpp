@@ -1,13 +1,19 @@
 // How long one drawn frame takes on each screen: the engine's step and the whole draw on a real
 // (headless) OpenGL renderer, finished before the clock stops. On Mesa's llvmpipe run it with
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
-//   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame
+//   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame/
+// And what the process holds while it draws: the resident set after 100 and after 10,000 drawn
+// frames of one screen, and after the hand stage played once and then ten times over (run it
+// with and without LP_NUM_THREADS=0: llvmpipe's own threads hold memory of their own):
+//   build/bench/wedding_bench --benchmark_filter=DrawnMemory
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/game_application.h"
 #include "app/game_state.h"
@@ -61,34 +67,78 @@ const Screen kScreens[] = {
      dragSoap},
 };
 
-void BM_DrawnFrame(benchmark::State& state) {
-  const Screen& screen = kScreens[state.range(0)];
+// The game launched on a headless window and brought to a screen's busiest moment.
+std::unique_ptr<GameWindow> openAt(const Screen& screen) {
   bench::freshEngine();
   auto window = GameWindow::open(768, 1024, /*headless=*/true);
-  if (!window) {
-    state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
-    return;
-  }
+  if (!window) return nullptr;
   installSceneTable();
   wedding_main();
   engine().application()->launched();
   screen.reach();
-  SDL_Renderer* sdl = SDL_GetRenderer(window->sdl());
-  float t = 0;
-  for (auto _ : state) {
-    screen.frame(t += 0.05f);
-    engine().step(1.0 / 60.0);
-    window->present();
-    // Reading one pixel back waits until the frame is really drawn.
-    Uint32 pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    benchmark::DoNotOptimize(pixel);
+  return window;
+}
+
+// One frame stepped, drawn and finished: reading one pixel back waits until it is really drawn.
+void drawnFrame(const Screen& screen, GameWindow& window, float t) {
+  screen.frame(t);
+  engine().step(1.0 / 60.0);
+  window.present();
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(SDL_GetRenderer(window.sdl()), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  benchmark::DoNotOptimize(pixel);
+}
+
+void BM_DrawnFrame(benchmark::State& state) {
+  const Screen& screen = kScreens[state.range(0)];
+  auto window = openAt(screen);
+  if (!window) {
+    state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
+    return;
   }
+  float t = 0;
+  for (auto _ : state) drawnFrame(screen, *window, t += 0.05f);
   state.SetLabel(screen.name);
   window.reset();
   Engine::reset();
 }
 BENCHMARK(BM_DrawnFrame)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+
+// The process's resident set in MB, now ("VmRSS") or at its peak ("VmHWM").
+double residentMb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(field, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+  return 0;
+}
+
+void BM_DrawnMemory(benchmark::State& state) {
+  const Screen& screen = kScreens[state.range(0)];
+  for (auto _ : state) {
+    auto window = openAt(screen);
+    if (!window) {
+      state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
+      return;
+    }
+    float t = 0;
+    for (int i = 0; i < 100; ++i) drawnFrame(screen, *window, t += 0.05f);
+    state.counters["MB_after_100"] = residentMb("VmRSS");
+    for (int i = 100; i < 10000; ++i) drawnFrame(screen, *window, t += 0.05f);
+    state.counters["MB_after_10000"] = residentMb("VmRSS");
+    // The hand stage played again and again, each time a scene of its own.
+    for (int round = 1; round <= 10; ++round) {
+      playStage(5);
+      for (int i = 0; i < 60; ++i) drawnFrame(kScreens[0], *window, t += 0.05f);
+      if (round == 1) state.counters["MB_stage_once"] = residentMb("VmRSS");
+    }
+    state.counters["MB_stage_10x"] = residentMb("VmRSS");
+    state.counters["MB_peak"] = residentMb("VmHWM");
+    window.reset();
+    Engine::reset();
+  }
+  state.SetLabel(screen.name);
+}
+BENCHMARK(BM_DrawnMemory)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -141,6 +141,7 @@ void Engine::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds) {
   } else if (old) {
     old->onExit();
     old->cleanup();
+    releasePending_ = true;
   }
   running_->onEnter();
 }
@@ -151,6 +152,15 @@ void Engine::finishTransition() {
   old->onExit();
   old->cleanup();
   dispatch_ = dispatchAfterFade_;
+  releasePending_ = true;
+}
+
+void Engine::releaseUnusedPictures() {
+  if (!releasePending_) return;
+  releasePending_ = false;
+  if (const int released = assets_.releaseUnused(); released > 0)
+    logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use",
+         released);
 }
 
 void Engine::setDispatchEnabled(bool on) {
@@ -163,6 +173,7 @@ void Engine::setDispatchEnabled(bool on) {
 
 void Engine::step(double seconds) {
   drainPosted();
+  releaseUnusedPictures();
   time_ += seconds;
   const float dt = static_cast<float>(seconds);
   if (paused_ || ended_) return;
