@@ -159,8 +159,7 @@ void Engine::releaseUnusedPictures() {
   if (!releasePending_) return;
   releasePending_ = false;
   if (const int released = assets_.releaseUnused(); released > 0)
-    logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use",
-         released);
+    logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use", released);
 }
 
 void Engine::setDispatchEnabled(bool on) {

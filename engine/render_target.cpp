@@ -96,12 +96,15 @@ void RenderTarget::hold(const Node& node, const Affine& parentToWorld) {
   held_ = unite(held_, intersection(landed, {0, 0, float(width_), float(height_)}));
 }
 
+Affine RenderTarget::parentToWorld() const {
+  return parent() ? parent()->nodeToWorld() : Affine{};
+}
+
 void RenderTarget::drawNode(Node& node) {
   const bool own = !drawing_;
   if (own) begin();
   if (!drawing_) return;
-  const Node* space = node.parent() ? node.parent() : parent();
-  const Affine parentToWorld = space ? space->nodeToWorld() : Affine{};
+  const Affine parentToWorld = node.parent() ? node.parent()->nodeToWorld() : this->parentToWorld();
   if (node.visible()) hold(node, parentToWorld);
   drawTree(engine().renderer(), node, parentToWorld);
   if (own) end();

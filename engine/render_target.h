@@ -44,11 +44,15 @@ class RenderTarget : public Node {
   // units; empty when it holds nothing. Only this part is drawn on screen.
   Rect heldArea() const { return held_; }
 
+ protected:
+  // Grows the held area by where a subtree lands in the target.
+  void hold(const Node& node, const Affine& parentToWorld);
+  // The coordinates a node without a parent is placed in (see above).
+  Affine parentToWorld() const;
+
  private:
   Canvas* canvas();
   Affine worldToPixels() const;
-  // Grows the held area by where a subtree lands in the target.
-  void hold(const Node& node, const Affine& parentToWorld);
 
   int width_, height_;
   std::unique_ptr<Canvas> canvas_;

@@ -49,24 +49,32 @@ std::optional<BlendFactor> blendFactorFromGl(int value) {
 
 Renderer::Renderer() : id_(nextRendererId++) {}
 
-void Renderer::drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
-                           uint8_t opacity, bool flipX, bool flipY, BlendFunc blend) {
-  if (!picture || opacity == 0) return;
-  const PictureCoverage& coverage = picture->coverage();
-  if (coverage.shown.empty()) return;
-  // Only the part of the picture that is not fully transparent is drawn; an opaque picture
-  // drawn fully opaque replaces what lies beneath instead of blending with it.
-  if (coverage.opaque && opacity == 255 && blend == kBlendNormal) blend = kBlendReplace;
-  const float pw = float(picture->width()), ph = float(picture->height());
+bool pictureQuad(const Picture& picture, const Affine& toWorld, Size size, Color4 color, bool flipX,
+                 bool flipY, std::array<Vertex, 6>& quad) {
+  const PictureCoverage& coverage = picture.coverage();
+  if (coverage.shown.empty()) return false;
+  // Only the part of the picture that is not fully transparent is drawn.
+  const float pw = float(picture.width()), ph = float(picture.height());
   const float u0 = coverage.shown.x / pw, u1 = (coverage.shown.x + coverage.shown.width) / pw;
   const float v0 = coverage.shown.y / ph, v1 = (coverage.shown.y + coverage.shown.height) / ph;
   // Node space has y up and v = 0 at the top row; a flip mirrors where a texel lands.
   auto corner = [&](float u, float v) {
     const float x = (flipX ? 1 - u : u) * size.width, y = (flipY ? v : 1 - v) * size.height;
-    return Vertex{toWorld.apply(Vec2{x, y}), {u, v}, premultiplied(tint, opacity)};
+    return Vertex{toWorld.apply(Vec2{x, y}), {u, v}, color};
   };
   const Vertex a = corner(u0, v1), b = corner(u1, v1), c = corner(u1, v0), d = corner(u0, v0);
-  const std::array<Vertex, 6> quad{a, b, c, a, c, d};
+  quad = {a, b, c, a, c, d};
+  return true;
+}
+
+void Renderer::drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
+                           uint8_t opacity, bool flipX, bool flipY, BlendFunc blend) {
+  if (!picture || opacity == 0) return;
+  std::array<Vertex, 6> quad;
+  if (!pictureQuad(*picture, toWorld, size, premultiplied(tint, opacity), flipX, flipY, quad))
+    return;
+  // An opaque picture drawn fully opaque replaces what lies beneath instead of blending with it.
+  if (picture->coverage().opaque && opacity == 255 && blend == kBlendNormal) blend = kBlendReplace;
   drawTriangles(TextureRef::of(picture), quad, blend);
 }
 

@@ -1,6 +1,9 @@
 #include "scenes/kit/cover_layer.h"
 
+#include <array>
+
 #include "app/appearance.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 
 namespace kit {
@@ -21,7 +24,7 @@ void CoverLayer::capture(std::initializer_list<eng::Node*> nodes) {
     if (node) pen.copy(*node);
 }
 
-CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover) {
+CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover), blend_(blend) {
   if (cover.penDown_) {
     eng::logf(eng::LogLevel::Warn, "cover", "a second pen on the cover layer draws nothing");
     return;
@@ -33,20 +36,36 @@ CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover) {
   cover.begin();
   if (!cover.drawing()) return;
   cover.brush_->setBlend(blend);
+  parentToWorld_ = cover.parentToWorld();
   cover.penDown_ = active_ = true;
 }
 
 CoverLayer::Pen::~Pen() {
   if (!active_) return;
+  drawStamps();
   cover_.end();
-  cover_.renderNow();
   cover_.penDown_ = false;
 }
 
 void CoverLayer::Pen::stamp(eng::Vec2 p) {
   if (!active_) return;
-  cover_.brush_->setPosition(p);
-  cover_.drawNode(*cover_.brush_);
+  eng::Sprite& brush = *cover_.brush_;
+  brush.setPosition(p);  // where it fell last, for brushBox
+  if (!brush.picture() || brush.opacity() == 0) return;
+  std::array<eng::Vertex, 6> quad;
+  const eng::Affine toWorld = parentToWorld_ * brush.nodeToParent();
+  if (!eng::pictureQuad(*brush.picture(), toWorld, brush.contentSize(),
+                        eng::premultiplied(brush.color(), brush.opacity()), false, false, quad))
+    return;
+  cover_.hold(brush, parentToWorld_);
+  cover_.stamps_.insert(cover_.stamps_.end(), quad.begin(), quad.end());
+}
+
+void CoverLayer::Pen::drawStamps() {
+  if (cover_.stamps_.empty()) return;
+  eng::engine().renderer().drawTriangles(eng::TextureRef::of(cover_.brush_->picture()),
+                                         cover_.stamps_, blend_);
+  cover_.stamps_.clear();
 }
 
 int CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
@@ -56,7 +75,9 @@ int CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
 }
 
 void CoverLayer::Pen::copy(eng::Node& node) {
-  if (active_) cover_.drawNode(node);
+  if (!active_) return;
+  drawStamps();  // what was stamped before lies beneath the copy
+  cover_.drawNode(node);
 }
 
 }  // namespace kit

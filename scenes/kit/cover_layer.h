@@ -8,12 +8,13 @@
 //   {
 //     kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
 //     pen.strokeTo(stroke_, touchPoint, kNozzle);
-//   }  // the stamps show at once, without waiting for the next frame
+//   }  // the move's stamps go into the cover as one batch of triangles
 #pragma once
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render_target.h"
 #include "engine/sprite.h"
@@ -40,9 +41,9 @@ class CoverLayer : public eng::RenderTarget {
   // what lies under the brush; far off screen before the first stamp.
   eng::Rect brushBox() const { return brush_->boundingBox(); }
 
-  // Drawing into the cover for as long as it lives: it begins the target when made, and ends
-  // it and shows what was drawn when it goes. A second pen on the same cover, or a pen on a
-  // target someone else has begun, is logged and draws nothing.
+  // Drawing into the cover for as long as it lives: it begins the target when made, and draws
+  // its stamps in one batch and ends the target when it goes. A second pen on the same cover, or a
+  // pen on a target someone else has begun, is logged and draws nothing.
   class Pen {
    public:
     Pen(CoverLayer& cover, eng::BlendFunc blend);
@@ -60,11 +61,18 @@ class CoverLayer : public eng::RenderTarget {
     void copy(eng::Node& node);
 
    private:
+    // Draws the stamps laid so far, in one batch.
+    void drawStamps();
+
     CoverLayer& cover_;
+    eng::BlendFunc blend_;
+    eng::Affine parentToWorld_;
     bool active_ = false;
   };
 
  private:
+  // The triangles of the pen's stamps not yet drawn; kept to be reused by the next pen.
+  std::vector<eng::Vertex> stamps_;
   // The one brush every stamp is drawn with; it belongs to no parent, so it is placed in the
   // cover's parent's coordinates.
   std::shared_ptr<eng::Sprite> brush_;

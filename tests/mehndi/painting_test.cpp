@@ -17,11 +17,16 @@ class StampRecorder final : public eng::Renderer {
  public:
   // The middle of every stamp, in world units.
   std::vector<Vec2> stamps;
+  // How many draws the stamps came in.
+  int stampDraws = 0;
 
   void drawTriangles(const eng::TextureRef&, std::span<const eng::Vertex> v,
                      eng::BlendFunc blend) override {
-    if (targets_ == 0 || blend != eng::kBlendEraseByAlpha || v.size() < 3) return;
-    stamps.push_back((v[0].position + v[2].position) * 0.5f);  // opposite corners of the quad
+    if (targets_ == 0 || blend != eng::kBlendEraseByAlpha) return;
+    ++stampDraws;
+    // A move's stamps come as one batch, two triangles a stamp; 0 and 2 are opposite corners.
+    for (size_t i = 0; i + 6 <= v.size(); i += 6)
+      stamps.push_back((v[i].position + v[i + 2].position) * 0.5f);
   }
   std::unique_ptr<eng::Canvas> createCanvas(int w, int h) override {
     return std::make_unique<Blank>(w, h, id());
@@ -76,8 +81,13 @@ TEST_F(BrushTest, AStrokeStampsOncePerUnitOfTravelAtAnySpeed) {
     const Vec2 start{300, 300};
     moveInLayer(start);
     recorder_->stamps.clear();
+    recorder_->stampDraws = 0;
     slide(start, 20, c.step);
     EXPECT_NEAR(double(recorder_->stamps.size()), 20, 1) << c.what;
+    // However many stamps a move lays, they go into the cover as one draw.
+    if (c.step >= 1) {
+      EXPECT_EQ(recorder_->stampDraws, int(20 / c.step)) << c.what;
+    }
     lift();
     h.wait(0.25f);  // the cream flies home
   }
