@@ -21,7 +21,9 @@
 #include "bench/bench_support.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
+#include "engine/sprite.h"
 #include "game/scene_table.h"
+#include "scenes/kit/cover_layer.h"
 
 namespace {
 
@@ -54,6 +56,35 @@ void dragSoap(float t) {
   engine().touch(TouchPhase::Moved, inWindow({384 + 300 * std::sin(t), 560}));
 }
 
+// The first node under `from` of the type that `match` accepts, depth first.
+template <typename T>
+T* findNode(Node& from, const std::function<bool(T&)>& match) {
+  for (const auto& child : from.children()) {
+    if (auto* t = dynamic_cast<T*>(child.get()); t && match(*t)) return t;
+    if (T* found = findNode(*child, match)) return found;
+  }
+  return nullptr;
+}
+
+// The hand under its cream: the cover holds the hand, and each frame's move erases a stroke of
+// it, one stamp a unit, as the cream tube does.
+kit::CoverLayer* cream = nullptr;
+kit::Stroke creamStroke;
+void reachCream() {
+  playStage(5);
+  Node& layer = *engine().runningScene()->mainLayer();
+  cream = findNode<kit::CoverLayer>(layer, [](auto&) { return true; });
+  Sprite* hand =
+      findNode<Sprite>(layer, [](Sprite& s) { return s.pictureName() == "HM_Hand.png"; });
+  if (cream && hand) cream->capture({hand});
+  creamStroke.start({384, 560});
+}
+void dragCream(float t) {
+  if (!cream) return;
+  kit::CoverLayer::Pen pen(*cream, kBlendEraseByAlpha);
+  pen.strokeTo(creamStroke, {384 + 300 * std::sin(t), 560 + 100 * std::cos(t)});
+}
+
 const Screen kScreens[] = {
     {"MainMenu", [] { settle(4); }, [](float) {}},
     {"LevelMap", [] { engine().runScene(makeLevelMapScene()), settle(3); }, [](float) {}},
@@ -65,6 +96,7 @@ const Screen kScreens[] = {
        engine().touch(TouchPhase::Began, inWindow({164.86f, 109.77f}));
      },
      dragSoap},
+    {"HandMehndiCream", reachCream, dragCream},
 };
 
 // The game launched on a headless window and brought to a screen's busiest moment.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/null_audio.h"
+#include "engine/memory.h"
 
 namespace eng {
 
@@ -69,6 +70,7 @@ void Engine::reset() {
 
 Engine::Engine()
     : audio_(std::make_unique<NullAudio>()), renderer_(std::make_unique<NullRenderer>()) {
+  returnLargeBlocksAtOnce();
   log_.setClock(&time_);
 #ifdef WEDDING_ASSET_DIR
   assets_.addFolder(WEDDING_ASSET_DIR);
@@ -158,7 +160,9 @@ void Engine::finishTransition() {
 void Engine::releaseUnusedPictures() {
   if (!releasePending_) return;
   releasePending_ = false;
-  if (const int released = assets_.releaseUnused(); released > 0)
+  const int released = assets_.releaseUnused();
+  returnFreedMemory();
+  if (released > 0)
     logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use", released);
 }
 
