@@ -3,8 +3,9 @@
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
 //   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame/
 // And what the process holds while it draws: the resident set after 100 and after 10,000 drawn
-// frames of one screen, and after the hand stage played once and then ten times over (run it
-// with and without LP_NUM_THREADS=0: llvmpipe's own threads hold memory of their own):
+// frames of one screen, after the hand stage played once and then ten times over, after every
+// stage in turn, and at the peak (run it with and without LP_NUM_THREADS=0: llvmpipe's own
+// threads hold memory of their own):
 //   build/bench/wedding_bench --benchmark_filter=DrawnMemory
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -165,6 +166,12 @@ void BM_DrawnMemory(benchmark::State& state) {
       if (round == 1) state.counters["MB_stage_once"] = residentMb("VmRSS");
     }
     state.counters["MB_stage_10x"] = residentMb("VmRSS");
+    // And every stage in turn, two seconds drawn of each.
+    for (int stage = 1; stage <= stageCount(); ++stage) {
+      playStage(stage);
+      for (int i = 0; i < 120; ++i) drawnFrame(kScreens[0], *window, t += 0.05f);
+    }
+    state.counters["MB_every_stage"] = residentMb("VmRSS");
     state.counters["MB_peak"] = residentMb("VmHWM");
     window.reset();
     Engine::reset();
