@@ -166,9 +166,11 @@ PicturePtr Label::raster(float pixelsPerUnit) const {
 }
 
 void Label::draw(Renderer& r, const Affine& toWorld) {
-  // The window's pixels per design unit; capped so a huge window cannot ask for huge glyphs.
+  // The window's pixels per design unit, in eighths so that dragging a window's edge does not
+  // open a font for every pixel; capped so a huge window cannot ask for huge glyphs.
   const View& view = engine().view();
-  const float scale = std::clamp(std::max(view.scaleX(), view.scaleY()), 0.25f, kMaxRasterScale);
+  const float wanted = std::round(std::max(view.scaleX(), view.scaleY()) * 8) / 8;
+  const float scale = std::clamp(wanted, 0.25f, kMaxRasterScale);
   const bool atDesignSize = std::abs(scale - 1) < 0.01f;
   if (atDesignSize) {
     sharp_.reset();
