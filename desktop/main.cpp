@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   config.seed = options.seed;
   config.assets = options.assets;
   config.store = options.store;
+  config.fullscreen = options.fullscreen;
 
   if (script) return runScript(session, *script, std::cerr);
   if (headless) return runDemo(session, "out", std::cout);
