@@ -16,6 +16,15 @@ bool onRealDisplay() {
   return std::getenv("DISPLAY") && driver && std::strcmp(driver, "x11") == 0;
 }
 
+// SDL's video stays up between the tests: opening the X display again right after closing it
+// fails now and then on a busy machine.
+class KeepVideoUp : public testing::Environment {
+ public:
+  void SetUp() override { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+const auto* const kVideo = testing::AddGlobalTestEnvironment(new KeepVideoUp);
+
 TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
   std::ostringstream out;
