@@ -1,5 +1,5 @@
-// The player: the game in a window, or headless from a script, or the built-in demo when there
-// is no display.
+// The player: the game in a window, or headless from a script, or the self-playing demo (asked
+// for, or when there is no display).
 #include <cstdlib>
 #include <iostream>
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
 
   catchStopSignals();
   if (script) return statusAfterRun(runScript(session, *script, std::cerr));
-  if (headless) return statusAfterRun(runDemo(session, "out", std::cout));
+  if (options.demo || headless) return statusAfterRun(runDemo(session, "out", std::cout));
   if (auto bad = session.launch()) {
     std::cerr << "wedding: " << *bad << '\n';
     return kRunBadInput;
