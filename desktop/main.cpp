@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   config.seed = options.seed;
   config.assets = options.assets;
   config.store = options.store;
+  config.fullscreen = options.fullscreen;
 
   catchStopSignals();
   if (script) return statusAfterRun(runScript(session, *script, std::cerr));

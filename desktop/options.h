@@ -16,6 +16,7 @@ struct Options {
   std::string assets, store, script;
   std::optional<uint32_t> seed;
   bool headless = false;
+  bool fullscreen = false;
   bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/game_application.h"
+#include "desktop/game_area.h"
 #include "engine/audio/mixer_audio.h"
 #include "game/scene_table.h"
 
@@ -30,6 +31,8 @@ std::string userDataFolder() {
 }
 
 namespace {
+constexpr const char* kIconPicture = "M_Icon.png";
+
 std::string makeTemporaryFolder() {
   std::string pattern = (fs::temp_directory_path() / "wedding-store-XXXXXX").string();
   return ::mkdtemp(pattern.data()) ? pattern : std::string();
@@ -88,11 +91,15 @@ std::optional<std::string> Session::launch() {
   e.log().setEcho(display_ == Display::Window);
 
   const bool headless = display_ == Display::Headless;
-  window_ = eng::GameWindow::open(int(config.window.width), int(config.window.height), headless);
+  window_ = eng::GameWindow::open(int(config.window.width), int(config.window.height), headless,
+                                  kWindowTitle);
   if (!window_ && !headless) return "cannot open a window (see the log line above)";
   if (!window_) e.setWindowSize(config.window);
+  windowPixels_ = config.window;
+  area_ = {0, 0, int(config.window.width), int(config.window.height)};
   if (window_ && !headless) {
     SDL_SetWindowResizable(window_->sdl(), SDL_TRUE);
+    if (auto icon = e.assets().picture(kIconPicture)) window_->setIcon(*icon);
     input_ = std::make_unique<WindowInput>(*this);
   }
   if (window_) overlay_ = std::make_unique<HostOverlay>();
@@ -105,13 +112,15 @@ std::optional<std::string> Session::launch() {
 
   launcher_();
   launchTime_ = e.time();
+  // After the launch, which picks the design's shape by the window's.
+  if (config.fullscreen) setFullscreen(true);
   return std::nullopt;
 }
 
 void Session::frame(double dt) {
   if (input_) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input_->handle(event, eng::engine().windowSize());
+    while (SDL_PollEvent(&event)) input_->handle(event, windowPixels_);
   }
   eng::engine().step(dt);
   host_->update(eng::engine().time());
@@ -131,18 +140,22 @@ void Session::draw() {
   auto& e = eng::engine();
   e.drawFrame();
   if (auto shown = host_->overlay()) overlay_->draw(e.renderer(), *shown, e.view().designSize());
+  if (finger_) finger_->draw(e.renderer());
 }
 
 void Session::touch(eng::TouchPhase phase, eng::Vec2 pixels) {
+  // The game's own pixels start at its area's corner.
+  const eng::Vec2 inGame{pixels.x - float(area_.x), pixels.y - float(area_.y)};
   // An advert or a video covers the game and takes the touches; one that comes up in the
   // middle of a touch cancels it.
   if (host_->overlay()) {
-    if (touchDown_) eng::engine().touch(eng::TouchPhase::Cancelled, pixels);
+    if (touchDown_) eng::engine().touch(eng::TouchPhase::Cancelled, inGame);
     touchDown_ = false;
     return;
   }
   touchDown_ = phase == eng::TouchPhase::Began || phase == eng::TouchPhase::Moved;
-  eng::engine().touch(phase, pixels);
+  if (finger_) finger_->moveTo(eng::engine().view().viewToGl(inGame), touchDown_);
+  eng::engine().touch(phase, inGame);
 }
 
 void Session::touchInLayer(eng::TouchPhase phase, eng::Vec2 point) {
@@ -153,7 +166,8 @@ eng::Vec2 Session::layerToWindow(eng::Vec2 point) const {
   const eng::Scene* scene = eng::engine().runningScene();
   const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
   const eng::Vec2 world = layer ? layer->toWorldSpace(point) : point;
-  return eng::engine().view().glToView(world);
+  const eng::Vec2 inGame = eng::engine().view().glToView(world);
+  return {inGame.x + float(area_.x), inGame.y + float(area_.y)};
 }
 
 void Session::back() {
@@ -176,7 +190,34 @@ void Session::foreground() {
 }
 
 void Session::resized(eng::Size pixels) {
-  eng::engine().setWindowSize(pixels);
+  windowPixels_ = pixels;
+  placeGame();
+}
+
+void Session::placeGame() {
+  area_ = desktop::gameArea(windowPixels_, eng::engine().view().designSize(), fullscreen_);
+  if (window_) window_->setScreenArea(fullscreen_ ? std::optional(area_) : std::nullopt);
+  eng::engine().setWindowSize({float(area_.w), float(area_.h)});
+}
+
+void Session::setFullscreen(bool on) {
+  if (!window_ || window_->headless()) return;
+  window_->setFullscreen(on);
+  fullscreen_ = window_->fullscreen();
+  // The size-changed event comes later; the game fits itself now.
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->sdl(), &w, &h);
+  resized({float(w), float(h)});
+}
+
+void Session::toggleFullscreen() {
+  setFullscreen(!fullscreen_);
+}
+
+void Session::showFinger() {
+  if (display_ != Display::Window) return;
+  SDL_ShowCursor(SDL_DISABLE);
+  finger_.emplace();
 }
 
 std::string Session::sceneName() const {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "desktop/desktop_host.h"
+#include "desktop/finger_cursor.h"
 #include "desktop/host_overlay.h"
 #include "desktop/recorded_audio.h"
 #include "desktop/stop_signals.h"
@@ -31,7 +32,12 @@ struct SessionConfig {
   // The writable folder; empty: the per-user data folder in a window, a fresh temporary one
   // (removed afterwards) headless.
   std::string store;
+  // Starts in full screen (a window only).
+  bool fullscreen = false;
 };
+
+// The game's name in the window's title bar.
+constexpr const char* kWindowTitle = "Wedding Day";
 
 // Calls the native start hook and the launch hook; tests pass their own.
 using Launcher = std::function<void()>;
@@ -72,7 +78,15 @@ class Session final : public InputSink {
   void background() override;
   void foreground() override;
   void resized(eng::Size pixels) override;
+  void toggleFullscreen() override;
   void quit() override { quit_ = true; }
+
+  // Full screen keeps the design's shape, with black bars beside the game (a window only).
+  void setFullscreen(bool on);
+  // The part of the window the game shows in, in window pixels.
+  SDL_Rect gameArea() const { return area_; }
+  // In a window: hides the mouse pointer and shows a finger wherever the game is touched.
+  void showFinger();
 
   // The running scene's layer class ("none" without a scene).
   std::string sceneName() const;
@@ -87,6 +101,8 @@ class Session final : public InputSink {
  private:
   std::optional<std::string> prepareFolders();
   void draw();
+  // Fits the game into the window again (after a resize or a change of full screen).
+  void placeGame();
 
   Display display_;
   std::ostream& out_;
@@ -94,10 +110,14 @@ class Session final : public InputSink {
   std::unique_ptr<eng::GameWindow> window_;
   std::unique_ptr<WindowInput> input_;
   std::unique_ptr<HostOverlay> overlay_;
+  std::optional<FingerCursor> finger_;
   RecordedAudio* audio_ = nullptr;
   DesktopHost* host_ = nullptr;
   std::string temporaryStore_;
   double launchTime_ = 0;
+  eng::Size windowPixels_;
+  SDL_Rect area_{};
+  bool fullscreen_ = false;
   bool quit_ = false, inBackground_ = false, touchDown_ = false;
 };
 

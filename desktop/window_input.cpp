@@ -29,6 +29,7 @@ void WindowInput::handle(const SDL_Event& event, eng::Size window) {
       break;
     case SDL_KEYUP:
       if (isBackKey(event.key.keysym.sym)) sink_.back();
+      if (event.key.keysym.sym == SDLK_F11) sink_.toggleFullscreen();
       break;
     case SDL_WINDOWEVENT:
       windowEvent(event.window);

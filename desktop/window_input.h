@@ -1,6 +1,7 @@
 // Turns the player window's SDL events into what the game understands: the mouse (or the
 // first finger on a touch screen) as the single touch, Escape, Backspace and the Android back
-// key as the back key, focus and minimising as background and foreground, resizes, quit.
+// key as the back key, F11 as full screen on and off, focus and minimising as background and
+// foreground, resizes, quit.
 #pragma once
 
 #include <SDL.h>
@@ -20,12 +21,14 @@ class InputSink {
   virtual void background() = 0;
   virtual void foreground() = 0;
   virtual void resized(eng::Size pixels) = 0;
+  virtual void toggleFullscreen() = 0;
   virtual void quit() = 0;
 };
 
 class WindowInput {
  public:
   explicit WindowInput(InputSink& sink);
+  // window: the window's size in pixels.
   void handle(const SDL_Event& event, eng::Size window);
 
  private:

@@ -140,8 +140,9 @@ TEST(PlayerOptions, BadOptionsGetOneLineEach) {
 }
 
 TEST(PlayerOptions, ReadsEveryOption) {
-  const auto parsed = desktop::parseOptions({"--window=1280x720", "--assets", "art", "--store",
-                                             "st", "--seed", "7", "--headless", "--script", "a"});
+  const auto parsed =
+      desktop::parseOptions({"--window=1280x720", "--assets", "art", "--store", "st", "--seed", "7",
+                             "--headless", "--script", "a", "--fullscreen"});
   const auto* o = std::get_if<desktop::Options>(&parsed);
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->window, (eng::Size{1280, 720}));
@@ -150,6 +151,7 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->script, "a");
+  EXPECT_TRUE(o->fullscreen);
 }
 
 }  // namespace
