@@ -1,7 +1,6 @@
-// Turns the player window's SDL events into what the game understands: the mouse (or the
-// first finger on a touch screen) as the single touch, Escape, Backspace and the Android back
-// key as the back key, F11 as full screen on and off, focus and minimising as background and
-// foreground, resizes, quit.
+// Turns the window's SDL events into what the game understands: the mouse (or the first finger
+// on a touch screen) as the single touch, Escape, Backspace and the Android back key as the back
+// key, F11 as full screen on and off, the lifecycle as background and foreground, resizes, quit.
 #pragma once
 
 #include <SDL.h>
@@ -10,7 +9,11 @@
 
 #include "engine/input.h"
 
-namespace desktop {
+namespace player {
+
+// On a desktop, losing the focus or minimising is the background; on a phone it is the app
+// events, since a system dialog takes the focus while the game stays in front.
+enum class Lifecycle { Focus, AppEvents };
 
 class InputSink {
  public:
@@ -27,7 +30,7 @@ class InputSink {
 
 class WindowInput {
  public:
-  explicit WindowInput(InputSink& sink);
+  WindowInput(InputSink& sink, Lifecycle lifecycle);
   // window: the window's size in pixels.
   void handle(const SDL_Event& event, eng::Size window);
 
@@ -35,10 +38,14 @@ class WindowInput {
   void mouse(const SDL_Event& event);
   void finger(const SDL_Event& event, eng::Size window);
   void windowEvent(const SDL_WindowEvent& event);
+  void send(eng::TouchPhase phase, eng::Vec2 at);
+  void toBackground();
 
   InputSink& sink_;
+  Lifecycle lifecycle_;
   bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
+  eng::Vec2 lastAt_;
 };
 
-}  // namespace desktop
+}  // namespace player

@@ -9,7 +9,7 @@
 
 #include "engine/math.h"
 
-namespace desktop {
+namespace player {
 
 struct Options {
   std::optional<eng::Size> window;  // unset: fit the screen
@@ -27,4 +27,4 @@ struct OptionsError {
 std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args);
 const char* usageText();
 
-}  // namespace desktop
+}  // namespace player

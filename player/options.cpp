@@ -1,9 +1,9 @@
-#include "desktop/options.h"
+#include "player/options.h"
 
 #include <charconv>
 #include <string_view>
 
-namespace desktop {
+namespace player {
 
 namespace {
 
@@ -94,4 +94,4 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
   return o;
 }
 
-}  // namespace desktop
+}  // namespace player
