@@ -33,10 +33,10 @@ std::variant<Request, int> readRequest(const std::vector<std::string>& args, std
 
 void applyOptions(const Options& options, SessionConfig& config) {
   if (options.window) config.window = *options.window;
-  config.seed = options.seed;
-  config.assets = options.assets;
-  config.store = options.store;
-  config.fullscreen = options.fullscreen;
+  if (options.seed) config.seed = options.seed;
+  if (!options.assets.empty()) config.assets = options.assets;
+  if (!options.store.empty()) config.store = options.store;
+  config.fullscreen = config.fullscreen || options.fullscreen;
 }
 
 int play(Session& session, const Request& request, std::ostream& err) {

@@ -23,7 +23,7 @@ struct Request {
 // or bad input (one line on err).
 std::variant<Request, int> readRequest(const std::vector<std::string>& args, std::ostream& out,
                                        std::ostream& err);
-// The options that set the session up; the window's size only when one was given.
+// What the options set in the session's set-up; the rest stays as the platform chose it.
 void applyOptions(const Options& options, SessionConfig& config);
 // Plays the script, or launches and plays until the window closes; the exit status (a stop
 // signal's when one came).
