@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "player/player_loop.h"
-#include "player/runner.h"
 #include "player/stop_signals.h"
 
 namespace player {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "player/options.h"
+#include "player/runner.h"
 #include "player/script.h"
 #include "player/session.h"
 
