@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "desktop/player_loop.h"
 #include "desktop/session.h"
+#include "player/player_loop.h"
 #include "game/playthrough/finger.h"
 
 namespace desktop {
@@ -27,7 +27,7 @@ class SessionFinger final : public play::Finger {
 
  private:
   Session& s_;
-  std::optional<FramePacer> pacer_;
+  std::optional<player::FramePacer> pacer_;
 };
 
 }  // namespace desktop

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "desktop/session.h"
-#include "tests/desktop/probe_scene.h"
+#include "tests/player/probe_scene.h"
 
 namespace {
 
