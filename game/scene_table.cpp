@@ -7,6 +7,7 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/men_dressup.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<StageRow> stageRows() {
        .unlockKey = keys::kVideoLocks[2],
        .advertOnArrival = true},
       {.number = 11},
-      {.number = 12},
+      {.number = 12, .make = maker<MenDressup>()},
       {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
       {.number = 14},
   };
