@@ -7,6 +7,7 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/makeup_view.h"
 #include "scenes/decoration/men_dressup.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 
@@ -35,6 +36,7 @@ std::vector<StageRow> stageRows() {
        .unlockKey = keys::kVideoLocks[1]},
       {.number = 9},
       {.number = 10,
+       .make = maker<MakeupView>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[2],
        .advertOnArrival = true},

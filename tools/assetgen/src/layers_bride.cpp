@@ -32,6 +32,9 @@ void Eyes(const std::function<void(double x)>& each) {
 }
 
 void Hair(Canvas& cv, int n) {
+  // Drawn apart and then laid on, so the hole it leaves for the face clears the hair alone, not
+  // the card under a thumbnail.
+  cairo_push_group(cv.cr());
   Rgb c = Pick(n, {"hair", "#3B2416", "#5A2E1A", "hair", "#2A1F33", "#4A3020"});
   auto pieces = [&](Canvas& c2, const PieceFn& use) {
     c2.Ellipse(kFace.x, 735, 178, 212);
@@ -66,6 +69,8 @@ void Hair(Canvas& cv, int n) {
   cairo_fill(cv.cr());
   cairo_set_operator(cv.cr(), CAIRO_OPERATOR_OVER);
   if (n % 4 == 3) DrawShape(cv, "flower", ColorByName("white"), {480, 530, 70, 70}, n);
+  cairo_pop_group_to_source(cv.cr());
+  cairo_paint(cv.cr());
 }
 
 }  // namespace
