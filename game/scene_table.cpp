@@ -7,8 +7,10 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/dressup_view.h"
 #include "scenes/decoration/makeup_view.h"
 #include "scenes/decoration/men_dressup.h"
+#include "scenes/decoration/photoshoot.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 
 namespace {
@@ -40,10 +42,10 @@ std::vector<StageRow> stageRows() {
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[2],
        .advertOnArrival = true},
-      {.number = 11},
+      {.number = 11, .make = maker<DressupView>()},
       {.number = 12, .make = maker<MenDressup>()},
       {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
-      {.number = 14},
+      {.number = 14, .make = maker<Photoshoot>()},
   };
 }
 }  // namespace
