@@ -16,9 +16,20 @@ constexpr int kStage = 12;
 constexpr int kPanelZ = 10, kBurstZ = 10;
 constexpr float kRegisterAfter = 2.0f;
 
-// Items 1, 4, 7 and 10 in the top slot; the side panel stands further right in landscape.
-constexpr std::array<Vec2, 3> kPortraitSlots{{{678, 718}, {678, 533}, {678, 343}}};
-constexpr std::array<Vec2, 3> kLandscapeSlots{{{934, 718}, {934, 533}, {934, 343}}};
+// In landscape both trays stand 128 lower, on the middle of the shorter screen, and the side
+// panel 256 further right; what stands on a tray moves with it, so nothing falls off the screen.
+constexpr Vec2 kLandscapeStrip{0, -128};
+constexpr Vec2 onSide(Vec2 portrait, bool landscape) {
+  return landscape ? Vec2{portrait.x + 256, portrait.y - 128} : portrait;
+}
+
+// Items 1, 4, 7 and 10 in the top slot.
+constexpr std::array<Vec2, 3> slotsFor(bool landscape) {
+  return {{onSide({678, 718}, landscape), onSide({678, 533}, landscape),
+           onSide({678, 343}, landscape)}};
+}
+constexpr auto kPortraitSlots = slotsFor(false);
+constexpr auto kLandscapeSlots = slotsFor(true);
 
 // Kurtas and turbans are their own thumbnails, shrunk; the trousers have thumbnails of their own.
 constexpr std::array<kit::ItemCategory, 3> categoriesIn(std::span<const Vec2> slots) {
@@ -50,20 +61,17 @@ constexpr const char* kArrow = "setting_next.png";
 
 // The three tools fit on one page, so the strip has no arrows.
 kit::ItemPanelConfig panelConfig(bool landscape) {
-  const float sideX = landscape ? 934 : 678;
   return {
       .categories = landscape ? std::span(kLandscapeCategories) : std::span(kPortraitCategories),
-      .tray = {.picture = kTray, .at = landscape ? Vec2{81, 384} : Vec2{81, 512}},
+      .stripAt = landscape ? kLandscapeStrip : Vec2{0, 0},
+      .tray = {.picture = kTray, .at = {81, 512}},
       .nextTools = {},
       .previousTools = {},
       .toolsPerPage = 3,
-      .sideTray = {.picture = kTray,
-                   .at = landscape ? Vec2{933, 384} : Vec2{677, 512},
-                   .flipX = true},
-      .lowerArrow = {.picture = kArrow, .at = {sideX, 190}, .rotation = 90},
-      .upperArrow = {.picture = kArrow, .at = {sideX, 840}, .rotation = -90},
-      // The close button keeps its place on the side panel's tray in either layout.
-      .closeButton = {.picture = "setting_close.png", .at = {sideX - 89, 780}},
+      .sideTray = {.picture = kTray, .at = onSide({677, 512}, landscape), .flipX = true},
+      .lowerArrow = {.picture = kArrow, .at = onSide({678, 190}, landscape), .rotation = 90},
+      .upperArrow = {.picture = kArrow, .at = onSide({678, 840}, landscape), .rotation = -90},
+      .closeButton = {.picture = "setting_close.png", .at = onSide({589, 780}, landscape)},
   };
 }
 
