@@ -8,7 +8,6 @@
 #include "app/host.h"
 #include "app/navigation.h"
 #include "game/scene_table.h"
-#include "tests/decoration/panel_moves.h"
 #include "tests/harness/recording_host.h"
 
 void DressupTest::SetUp() {
@@ -39,20 +38,39 @@ std::string DressupTest::running() {
 }
 
 void DressupTest::tapOn(const eng::Node& node) {
-  panelmoves::tapOn(h, node);
+  const eng::Rect box = node.boundingBox();
+  h.tapAt(*node.parent(), {box.midX(), box.midY()});
 }
 
 void DressupTest::openCategory(const kit::ItemPanel& panel, int category) {
-  panelmoves::openCategory(h, panel, category);
+  while (!panel.toolPages().shows(category)) {
+    tapOn(*(panel.toolPages().first() < category ? panel.nextTools() : panel.previousTools()));
+    h.wait(kPopEnds);
+  }
+  tapOn(*panel.tool(category));
+  h.wait(kPanelSettles);
 }
 
 void DressupTest::tapItem(const kit::ItemPanel& panel, int item) {
-  panelmoves::tapItem(h, panel, item);
+  while (!panel.itemPages().shows(item)) {
+    tapOn(*(panel.itemPages().first() < item ? panel.lowerArrow() : panel.upperArrow()));
+    h.wait(kPanelSettles);
+  }
+  tapOn(*panel.thumbnail(panel.category(), item));
+  h.wait(kPopEnds);
 }
 
 void DressupTest::apply(const kit::ItemPanel& panel, int category, int item) {
   openCategory(panel, category);
   tapItem(panel, item);
+}
+
+std::vector<int> DressupTest::shownItems(const kit::ItemPanel& panel) {
+  std::vector<int> items;
+  for (int n = 1; n <= kit::kItemSlots; ++n)
+    if (const eng::Sprite* t = panel.thumbnail(panel.category(), n); t && t->scale() > 0)
+      items.push_back(n);
+  return items;
 }
 
 int DressupTest::effectCount(const std::string& name) {

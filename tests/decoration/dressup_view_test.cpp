@@ -6,7 +6,6 @@
 #include "app/choice_globals.h"
 #include "menus/setting_panel.h"
 #include "tests/decoration/dressup_fixture.h"
-#include "tests/decoration/panel_moves.h"
 
 namespace {
 
@@ -86,7 +85,7 @@ TEST_F(Dressup, ToolsPageThreeAtATimeWithDimmedEnds) {
   EXPECT_FLOAT_EQ(p.tool(kEarrings)->scale(), 1);
   EXPECT_EQ(p.tool(kHair)->scale(), 0);
   tapOn(*p.previousTools());
-  h.wait(panelmoves::kPopEnds);
+  h.wait(kPopEnds);
   EXPECT_EQ(p.toolPages().page, 0);
   for (int c = kHair; c <= kNecklace; ++c) EXPECT_FLOAT_EQ(p.tool(c)->scale(), 0.8f) << c;
 }
@@ -106,14 +105,14 @@ TEST_F(Dressup, EachCategoryPagesItsOwnWay) {
                             PageCase{kNoseRing, 8, {7, 8}, false}}) {
     openCategory(p, c.category);
     tapItem(p, c.item);
-    h.wait(panelmoves::kPanelSettles);
-    EXPECT_EQ(panelmoves::shownItems(p), c.shown) << c.category << " item " << c.item;
+    h.wait(kPanelSettles);
+    EXPECT_EQ(shownItems(p), c.shown) << c.category << " item " << c.item;
     EXPECT_EQ(p.lowerArrow()->opacity() == 150, c.lowerDimmed) << c.category;
   }
   tapOn(*p.lowerArrow());
-  h.wait(panelmoves::kPanelSettles);
+  h.wait(kPanelSettles);
   EXPECT_EQ(p.itemPages().page, 3);
-  EXPECT_TRUE(panelmoves::shownItems(p).empty()) << "the nose rings' last page is empty";
+  EXPECT_TRUE(shownItems(p).empty()) << "the nose rings' last page is empty";
 }
 
 // A dress thumbnail dips to 0.2 and comes back to its 0.3, not to the others' 1.

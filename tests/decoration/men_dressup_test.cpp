@@ -5,7 +5,6 @@
 
 #include "menus/setting_panel.h"
 #include "tests/decoration/dressup_fixture.h"
-#include "tests/decoration/panel_moves.h"
 
 namespace {
 
@@ -56,13 +55,13 @@ TEST_F(Groom, EveryPartPagesItsTenPiecesThreeAtATimeAtItsOwnScale) {
   };
   for (const Case& c : {Case{kKurta, 0.2f}, Case{kTrousers, 1.0f}, Case{kTurban, 0.5f}}) {
     openCategory(p, c.category);
-    EXPECT_EQ(panelmoves::shownItems(p), (std::vector<int>{1, 2, 3})) << c.category;
+    EXPECT_EQ(shownItems(p), (std::vector<int>{1, 2, 3})) << c.category;
     EXPECT_FLOAT_EQ(p.thumbnail(c.category, 2)->scale(), c.scale) << c.category;
     tapItem(p, 9);
     EXPECT_EQ(p.itemPages().page, 2);
     EXPECT_EQ(p.lowerArrow()->opacity(), 255);
     tapItem(p, 10);
-    EXPECT_EQ(panelmoves::shownItems(p), std::vector<int>{10}) << c.category;
+    EXPECT_EQ(shownItems(p), std::vector<int>{10}) << c.category;
     EXPECT_EQ(p.lowerArrow()->opacity(), 150) << c.category;
     EXPECT_EQ(g.part(groom::Part(groom::Kurta + c.category - 1))->pictureName(),
               "MDV_Panel" + std::to_string(c.category) + "_UI10.png");
