@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/host.h"
 #include "app/share_picture.h"
+#include "engine/log.h"
 
 namespace {
 void callHost(const char* method) {
@@ -30,8 +31,11 @@ void BridgeClass::ShowRewardedVideo() {
 }
 
 void BridgeClass::openShareDialog() {
-  // The picture is complete on disk before the host is asked; if it could not be written the
-  // host is still asked, and shares what it can.
-  saveSharePicture();
+  // The picture is complete on disk before the host is asked. One that could not be written
+  // (a full disk) is not offered: the host would share an empty or stale file.
+  if (saveSharePicture().empty()) {
+    eng::logf(eng::LogLevel::Error, "bridge", "the share picture could not be saved; not shared");
+    return;
+  }
   callHost("openShare");
 }

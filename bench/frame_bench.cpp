@@ -3,13 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 
 #include "app/game_application.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "bench/bench_support.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "engine/sprite.h"
@@ -19,21 +17,9 @@ namespace {
 
 using namespace eng;
 
-// A fresh engine whose settings go to a folder of their own, not the current one.
-void fresh() {
-  Engine::reset();
-  engine().log().setEcho(false);
-  static const std::string folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "wedding-bench-XXXXXX").string();
-    return std::string(::mkdtemp(pattern.data()) ? pattern : ".");
-  }();
-  engine().assets().setWritableFolder(folder);
-}
-
 // n nodes, each pulsing forever and holding a timer, as a busy decorated scene would.
 void BM_StepBusyScene(benchmark::State& state) {
-  fresh();
+  bench::freshEngine();
   auto scene = Scene::create();
   Layer* layer = scene->addChild(Layer::create());
   for (int i = 0; i < state.range(0); ++i) {
@@ -50,7 +36,7 @@ BENCHMARK(BM_StepBusyScene)->Arg(100)->Arg(1000);
 
 // A touch moved over a scene whose every node listens.
 void BM_DispatchTouch(benchmark::State& state) {
-  fresh();
+  bench::freshEngine();
   auto scene = Scene::create();
   for (int i = 0; i < state.range(0); ++i) {
     Node* n = scene->addChild(Node::create(), i);
@@ -68,7 +54,7 @@ BENCHMARK(BM_DispatchTouch)->Arg(50)->Arg(500);
 
 // The hand stage with the soap dragged back and forth over the hand, one move per frame.
 void BM_HandMehndiDragFrame(benchmark::State& state) {
-  fresh();
+  bench::freshEngine();
   installSceneTable();
   wedding_main();
   engine().application()->launched();

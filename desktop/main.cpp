@@ -9,6 +9,7 @@
 #include "desktop/runner.h"
 #include "desktop/script.h"
 #include "desktop/session.h"
+#include "desktop/stop_signals.h"
 
 namespace {
 
@@ -51,11 +52,12 @@ int main(int argc, char** argv) {
   config.assets = options.assets;
   config.store = options.store;
 
-  if (script) return runScript(session, *script, std::cerr);
-  if (headless) return runDemo(session, "out", std::cout);
+  catchStopSignals();
+  if (script) return statusAfterRun(runScript(session, *script, std::cerr));
+  if (headless) return statusAfterRun(runDemo(session, "out", std::cout));
   if (auto bad = session.launch()) {
     std::cerr << "wedding: " << *bad << '\n';
     return kRunBadInput;
   }
-  return runPlayer(session);
+  return statusAfterRun(runPlayer(session));
 }

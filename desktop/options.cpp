@@ -35,7 +35,7 @@ window, on a fixed 1/60 s clock.
   --store DIR      the writable folder for settings and the shared picture
                    (default: the per-user data folder; headless: a temporary folder)
   --seed N         seeds the game's random generator (default: the clock; headless: 1)
-  --headless       no window and no sound device
+  --headless       no window, and sound is decoded but heard nowhere
   --script FILE    plays a script of commands (see docs/player.md), then exits
   --help           this text
 

@@ -1,6 +1,7 @@
 // The audio the player and the runner hand the engine: every request is recorded (for the
-// state dump) and, when there is a sound device, also played on it. A sound file that no
-// asset folder holds goes on the missing-asset list either way, so headless runs see it too.
+// state dump) and also played on the mixer (headless, one that is heard nowhere). A sound file
+// that no asset folder holds goes on the missing-asset list even without a mixer; one that the
+// mixer cannot decode is listed by the mixer.
 #pragma once
 
 #include <map>
@@ -12,7 +13,7 @@ namespace desktop {
 
 class RecordedAudio final : public eng::Audio {
  public:
-  // device may be null (headless: nothing is heard).
+  // device may be null (no mixer could be opened).
   RecordedAudio(const double* clock, std::unique_ptr<eng::Audio> device);
 
   void playMusic(const std::string& name, bool loop) override;

@@ -11,8 +11,6 @@ namespace desktop {
 
 namespace {
 
-constexpr float kLongestStep = 10.0f;  // design units per frame in drags without a duration
-
 using eng::TouchPhase;
 using eng::Vec2;
 
@@ -28,6 +26,10 @@ class Player {
   int run() {
     for (const Command& c : script_.commands) {
       if (const int status = perform(c); status != kRunOk) return status;
+      if (stopSignal()) {
+        err_ << where(c) << "stopped by a signal; the rest of the script is skipped\n";
+        return kRunOk;
+      }
       if (s_.quitRequested()) {
         err_ << where(c) << "the window was closed; the rest of the script is skipped\n";
         return kRunOk;
@@ -57,21 +59,19 @@ class Player {
   }
 
   // Began at the first point, moved frame by frame along each leg, ended at the last point.
+  // A stop signal ends the stroke where it is, as a lifted finger would.
   void stroke(const std::vector<Vec2>& points, std::optional<double> seconds) {
-    phase(TouchPhase::Began, points.front());
-    float total = 0;
-    for (size_t i = 1; i < points.size(); ++i) total += points[i - 1].distance(points[i]);
+    Vec2 at = points.front();
+    phase(TouchPhase::Began, at);
+    const std::vector<double> moves = legMoves(points, seconds);
     for (size_t i = 1; i < points.size(); ++i) {
       const Vec2 from = points[i - 1], to = points[i];
-      const float length = from.distance(to);
-      int steps = static_cast<int>(std::ceil(length / kLongestStep));
-      if (seconds && total > 0)
-        steps = static_cast<int>(std::lround(*seconds * 60 * length / total));
-      steps = std::max(steps, 1);
-      for (int k = 1; k <= steps; ++k)
-        phase(TouchPhase::Moved, from + (to - from) * (float(k) / float(steps)));
+      // The script's limits keep every count far inside an int.
+      const int steps = eng::clampToInt(moves[i - 1], 1, int(kMaxStrokeMoves));
+      for (int k = 1; k <= steps && !s_.quitRequested(); ++k)
+        phase(TouchPhase::Moved, at = from + (to - from) * (float(k) / float(steps)));
     }
-    phase(TouchPhase::Ended, points.back());
+    phase(TouchPhase::Ended, at);
   }
 
   int perform(const Command& c) {

@@ -1,11 +1,13 @@
 #include "desktop/script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <optional>
+#include <cstdint>
 #include <sstream>
+
+#include "engine/file_io.h"
 
 namespace desktop {
 
@@ -49,6 +51,15 @@ constexpr std::array kCommands{
     CommandForm{"expect-scene", Op::ExpectScene, Args::Word, "NAME"},
 };
 
+// A word as error messages echo it: never more than a short line.
+std::string quoted(const std::string& word) {
+  constexpr size_t kShown = 40;
+  if (word.size() <= kShown) return "\"" + word + "\"";
+  size_t cut = kShown;
+  while (cut > 0 && (uint8_t(word[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 letter
+  return "\"" + word.substr(0, cut) + "...\" (" + std::to_string(word.size()) + " bytes)";
+}
+
 std::vector<std::string> words(std::string_view line) {
   if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   std::vector<std::string> out;
@@ -81,6 +92,31 @@ const CommandForm* findForm(const std::vector<std::string>& w, size_t& consumed)
   return nullptr;
 }
 
+std::string checkPoints(const std::string& name, const std::vector<double>& coordinates) {
+  for (double v : coordinates)
+    if (std::fabs(v) > kMaxCoordinate)
+      return name + ": coordinates must be from -1000000 to 1000000";
+  return "";
+}
+
+std::vector<eng::Vec2> strokePoints(const std::vector<double>& n, size_t count) {
+  std::vector<eng::Vec2> points;
+  for (size_t i = 0; i + 1 < count; i += 2) points.push_back({float(n[i]), float(n[i + 1])});
+  return points;
+}
+
+// The first count numbers are the stroke's points; a fifth number is its duration.
+std::string checkStroke(const std::string& name, const std::vector<double>& n, size_t count) {
+  if (auto bad = checkPoints(name, {n.begin(), n.begin() + long(count)}); !bad.empty()) return bad;
+  const auto seconds = n.size() > count ? std::optional(n[count]) : std::nullopt;
+  double moves = 0;
+  for (double m : legMoves(strokePoints(n, count), seconds)) moves += m;
+  if (moves > kMaxStrokeMoves)
+    return name + ": " + std::to_string(std::llround(moves)) +
+           " moves of at most 10 units are more than an hour of frames";
+  return "";
+}
+
 // Checks the arguments of one command; an empty result means they are fine.
 std::string checkArgs(const CommandForm& form, const std::vector<std::string>& args, Command& cmd) {
   const std::string name(form.name);
@@ -88,12 +124,14 @@ std::string checkArgs(const CommandForm& form, const std::vector<std::string>& a
   if (form.args == Args::None) return args.empty() ? "" : name + " takes no arguments";
   if (form.args == Args::Word) {
     if (args.size() != 1) return needs;
+    if (args[0].size() > kMaxWordBytes)
+      return name + ": " + quoted(args[0]) + " is longer than 4096 bytes";
     cmd.text = args[0];
     return "";
   }
   for (const std::string& a : args) {
     auto v = number(a);
-    if (!v) return name + ": \"" + a + "\" is not a number";
+    if (!v) return name + ": " + quoted(a) + " is not a number";
     cmd.numbers.push_back(*v);
   }
   const auto& n = cmd.numbers;
@@ -110,14 +148,16 @@ std::string checkArgs(const CommandForm& form, const std::vector<std::string>& a
       return "";
     case Args::Seconds:
       if (n.size() != 1) return needs;
-      return n[0] < 0 ? name + ": seconds must be 0 or more" : "";
+      return n[0] < 0 || n[0] > kMaxSeconds ? name + ": seconds must be from 0 to 3600" : "";
     case Args::Point:
-      return n.size() == 2 ? "" : needs;
+      return n.size() == 2 ? checkPoints(name, n) : needs;
     case Args::Drag:
       if (n.size() != 4 && n.size() != 5) return needs;
-      return n.size() == 5 && n[4] <= 0 ? name + ": seconds must be more than 0" : "";
+      if (n.size() == 5 && (n[4] <= 0 || n[4] > kMaxSeconds))
+        return name + ": seconds must be more than 0 and at most 3600";
+      return checkStroke(name, n, 4);
     case Args::Path:
-      return n.size() >= 4 && n.size() % 2 == 0 ? "" : needs;
+      return n.size() >= 4 && n.size() % 2 == 0 ? checkStroke(name, n, n.size()) : needs;
     case Args::Flag:
       if (n.size() != 1) return needs;
       return n[0] == 0 || n[0] == 1 ? "" : name + ": expected 0 or 1";
@@ -145,8 +185,24 @@ std::string checkOrder(const CommandForm& form, bool& launched) {
 
 }  // namespace
 
+std::vector<double> legMoves(const std::vector<eng::Vec2>& points, std::optional<double> seconds) {
+  constexpr double kLongestStep = 10;
+  double total = 0;
+  for (size_t i = 1; i < points.size(); ++i) total += points[i - 1].distance(points[i]);
+  std::vector<double> moves;
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double length = points[i - 1].distance(points[i]);
+    const double wanted = seconds && total > 0 ? std::round(*seconds * 60 * length / total)
+                                               : std::ceil(length / kLongestStep);
+    moves.push_back(std::max(wanted, 1.0));
+  }
+  return moves;
+}
+
 std::variant<Script, ScriptError> parseScript(std::string_view text, const std::string& file) {
   Script script{file, {}};
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   bool launched = false;
   int lineNo = 0;
   auto fail = [&](const std::string& message) {
@@ -161,7 +217,7 @@ std::variant<Script, ScriptError> parseScript(std::string_view text, const std::
     const CommandForm* form = findForm(w, consumed);
     if (!form && w[0] == "host")
       return fail("host needs completed, closed or adloaded, then 0 or 1");
-    if (!form) return fail("unknown command \"" + w[0] + "\"");
+    if (!form) return fail("unknown command " + quoted(w[0]));
     Command cmd{form->op, lineNo, {}, {}};
     const std::vector<std::string> args(w.begin() + long(consumed), w.end());
     if (auto bad = checkArgs(*form, args, cmd); !bad.empty()) return fail(bad);
@@ -172,11 +228,10 @@ std::variant<Script, ScriptError> parseScript(std::string_view text, const std::
 }
 
 std::variant<Script, ScriptError> loadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ScriptError{path + ": cannot read the script"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), path);
+  std::string why;
+  const auto text = eng::readFile(path, kMaxScriptBytes, why);
+  if (!text) return ScriptError{path + ": cannot read the script: " + why};
+  return parseScript(*text, path);
 }
 
 }  // namespace desktop

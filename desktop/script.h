@@ -1,14 +1,28 @@
 // The headless runner's script language: one command per line, blanks between words, '#'
 // starts a comment. Parsing checks every line (names, arguments, what must come before or
-// after launch) before anything runs, so a bad script never half-runs.
+// after launch, and the limits below that keep every run finite) before anything runs, so a
+// bad script never half-runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace desktop {
+
+constexpr size_t kMaxScriptBytes = 1u << 20;
+constexpr double kMaxSeconds = 3600;        // a wait, or a drag's duration
+constexpr double kMaxCoordinate = 1e6;      // either way, in any unit
+constexpr double kMaxStrokeMoves = 216000;  // an hour of frames
+constexpr size_t kMaxWordBytes = 4096;
+
+// How many moves each leg of a drag or path makes, one a frame: spread over the stroke's
+// seconds in proportion to the legs' lengths, or else steps of at most 10 units; at least one.
+std::vector<double> legMoves(const std::vector<eng::Vec2>& points, std::optional<double> seconds);
 
 enum class Op {
   Window,

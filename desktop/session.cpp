@@ -97,8 +97,8 @@ std::optional<std::string> Session::launch() {
   }
   if (window_) overlay_ = std::make_unique<HostOverlay>();
 
-  std::unique_ptr<eng::Audio> device;
-  if (!headless) device = eng::MixerAudio::open();
+  std::unique_ptr<eng::Audio> device = eng::MixerAudio::open(
+      headless ? eng::MixerAudio::Output::Nowhere : eng::MixerAudio::Output::Speakers);
   auto audio = std::make_unique<RecordedAudio>(e.clock(), std::move(device));
   audio_ = audio.get();
   e.setAudio(std::move(audio));
@@ -123,7 +123,7 @@ void Session::frame(double dt) {
 
 void Session::wait(double seconds) {
   const long frames = std::lround(seconds * 60.0);
-  for (long i = 0; i < frames; ++i) frame();
+  for (long i = 0; i < frames && !quitRequested(); ++i) frame();
 }
 
 void Session::draw() {

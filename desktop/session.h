@@ -13,6 +13,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/host_overlay.h"
 #include "desktop/recorded_audio.h"
+#include "desktop/stop_signals.h"
 #include "desktop/window_input.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
@@ -56,9 +57,10 @@ class Session final : public InputSink {
   // One frame of dt seconds: window events (in a window), the engine step, the host's clock,
   // the picture.
   void frame(double dt = kFrame);
-  // Whole frames for the seconds, rounded to the nearest frame.
+  // Whole frames for the seconds, rounded to the nearest frame; fewer when a quit comes first.
   void wait(double seconds);
-  bool quitRequested() const { return quit_; }
+  // The window was closed, or a stop signal arrived.
+  bool quitRequested() const { return quit_ || stopSignal() != 0; }
 
   // One touch phase at window pixels, or at a point in the running scene's layer space.
   void touch(eng::TouchPhase phase, eng::Vec2 pixels) override;

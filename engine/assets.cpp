@@ -1,11 +1,11 @@
 #include "engine/assets.h"
 
-#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/picture_file.h"
 
 namespace eng {
 
@@ -30,22 +30,27 @@ PicturePtr Assets::picture(const std::string& name) {
   if (name.empty()) return nullptr;
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
   PicturePtr result;
-  if (std::string path = find(name); !path.empty()) {
-    if (SDL_Surface* raw = IMG_Load(path.c_str())) {
-      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(raw);
-      if (rgba) result = std::make_shared<Picture>(rgba);
-    }
-  }
-  if (!result) reportMissing(name, "picture");
+  std::string why = "not found";
+  if (std::string path = find(name); !path.empty()) result = loadPicture(path, why);
+  if (!result) reportMissing(name, "picture", why);
   pictures_[name] = result;  // a miss is cached too, so it is reported once
   return result;
 }
 
-void Assets::reportMissing(const std::string& name, const char* what) {
+PicturePtr Assets::pictureOrPlaceholder(const std::string& name) {
+  if (PicturePtr p = picture(name)) return p;
+  if (auto it = placeholders_.find(name); it != placeholders_.end()) return it->second;
+  if (sizesReadFrom_ != folders_) {
+    sizes_.read(folders_);
+    sizesReadFrom_ = folders_;
+  }
+  return placeholders_[name] = placeholderPicture(sizes_.find(name).value_or(kPlaceholderSize));
+}
+
+void Assets::reportMissing(const std::string& name, const char* what, const std::string& why) {
   if (std::find(missing_.begin(), missing_.end(), name) != missing_.end()) return;
   missing_.push_back(name);
-  logf(LogLevel::Warn, "assets", "%s not found: %s", what, name.c_str());
+  logf(LogLevel::Warn, "assets", "%s %s: %s", what, name.c_str(), why.c_str());
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/picture_sizes.h"
 
 namespace eng {
 
@@ -47,11 +48,17 @@ class Assets {
   std::string find(const std::string& name) const;
   // Decoded picture, cached by name; null (and one missing-asset entry) when it can't be read.
   PicturePtr picture(const std::string& name);
+  // The picture, or where it can't be read a placeholder at the size the pack's index gives the
+  // name (kPlaceholderSize for a name it does not know), so what the game shows with it can
+  // still be seen and touched.
+  PicturePtr pictureOrPlaceholder(const std::string& name);
+  static constexpr Size kPlaceholderSize{100, 100};
   // A picture made in memory (e.g. a render target's pixels) under a name of its own.
   void addPicture(const std::string& name, PicturePtr p) { pictures_[name] = std::move(p); }
 
-  // Records a name that could not be loaded; logs it the first time only.
-  void reportMissing(const std::string& name, const char* what);
+  // Records a name that could not be loaded; logs it (what it is and why) the first time only.
+  void reportMissing(const std::string& name, const char* what,
+                     const std::string& why = "not found");
   const std::vector<std::string>& missing() const { return missing_; }
 
   std::string writableFolder() const { return writable_; }
@@ -59,7 +66,9 @@ class Assets {
 
  private:
   std::vector<std::string> folders_;
-  std::map<std::string, PicturePtr> pictures_;
+  std::map<std::string, PicturePtr> pictures_, placeholders_;
+  PictureSizes sizes_;
+  std::vector<std::string> sizesReadFrom_;
   std::vector<std::string> missing_;
   std::string writable_;
 };

@@ -21,6 +21,9 @@ constexpr std::array<const char*, 3> kFallbackFonts{
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 
+// The size a font file is opened at to see whether it is a font at all.
+constexpr int kProbeSize = 12;
+
 bool readable(const std::string& path) {
   SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
   if (f) SDL_RWclose(f);
@@ -30,15 +33,6 @@ bool readable(const std::string& path) {
 std::string lowerCase(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
-}
-
-// A system font name is looked up among the assets as "<name>.ttf", in any letter case.
-std::string systemFontPath(const std::string& name) {
-  for (const std::string& file : {name + ".ttf", lowerCase(name) + ".ttf"})
-    if (std::string p = engine().assets().find(file); !p.empty()) return p;
-  for (const char* p : kFallbackFonts)
-    if (readable(p)) return p;
-  return "";
 }
 
 // Fonts stay open for the life of the process, one per file and size, and close at its end.
@@ -65,6 +59,32 @@ class FontCache {
 TTF_Font* openFont(const std::string& path, int size) {
   static FontCache fonts;
   return path.empty() ? nullptr : fonts.open(path, size);
+}
+
+// A font file of the assets that opens; a file that is there but is no font is reported.
+std::string usableFont(const std::string& file) {
+  std::string path = engine().assets().find(file);
+  if (path.empty() || openFont(path, kProbeSize)) return path;
+  engine().assets().reportMissing(file, "font", "cannot be read as a font");
+  return "";
+}
+
+std::string fallbackFont() {
+  for (const char* p : kFallbackFonts)
+    if (readable(p)) return p;
+  return "";
+}
+
+// A system font name is looked up among the assets as "<name>.ttf", in any letter case; where
+// neither is there, the lower-case name is the one reported missing.
+std::string systemFontPath(const std::string& name) {
+  for (const std::string& file : {name + ".ttf", lowerCase(name) + ".ttf"}) {
+    if (engine().assets().find(file).empty()) continue;
+    const std::string path = usableFont(file);
+    return path.empty() ? fallbackFont() : path;
+  }
+  engine().assets().reportMissing(lowerCase(name) + ".ttf", "font");
+  return fallbackFont();
 }
 
 int ttfAlign(HAlign h) {
@@ -97,10 +117,10 @@ std::shared_ptr<Label> Label::withSystemFont(const std::string& text, const std:
 std::shared_ptr<Label> Label::withFontFile(const std::string& text, const std::string& file,
                                            float size) {
   auto l = std::make_shared<Label>();
-  l->fontPath_ = engine().assets().find(file);
+  l->fontPath_ = usableFont(file);
   if (l->fontPath_.empty()) {
-    engine().assets().reportMissing(file, "font");
-    l->fontPath_ = systemFontPath(file.substr(0, file.rfind('.')));
+    if (engine().assets().find(file).empty()) engine().assets().reportMissing(file, "font");
+    l->fontPath_ = fallbackFont();
   }
   l->size_ = size;
   l->setText(text);

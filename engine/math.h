@@ -6,6 +6,12 @@
 
 namespace eng {
 
+// v as an int within [lo, hi]. Clamped before it is converted, because converting a number
+// outside int's range is undefined; NaN gives lo.
+constexpr int clampToInt(double v, int lo, int hi) {
+  return v >= hi ? hi : v > lo ? int(v) : lo;
+}
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;

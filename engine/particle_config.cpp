@@ -1,22 +1,26 @@
 #include "engine/particle_config.h"
 
-#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <pugixml.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/file_io.h"
+#include "engine/picture_file.h"
 
 namespace eng {
 
 namespace {
 using Values = std::map<std::string, std::string>;
+
+// Descriptions with an embedded texture run to a few hundred kilobytes.
+constexpr size_t kMaxDescriptionBytes = 16u << 20;
+// Far more than any burst needs, and few enough to move and draw every frame.
+constexpr int kMaxParticles = 10000;
 
 // The top dictionary of a property list: each <key> followed by its value element.
 std::optional<Values> readDictionary(const std::string& xml) {
@@ -73,16 +77,20 @@ std::vector<uint8_t> fromBase64(const std::string& text) {
   return out;
 }
 
-// Embedded textures are usually gzip- or zlib-compressed; plain image bytes pass through.
+// Embedded textures are usually gzip- or zlib-compressed; plain image bytes pass through. What
+// inflates beyond a picture file's limit is no picture, however it goes on.
 std::vector<uint8_t> inflated(const std::vector<uint8_t>& in) {
   z_stream z{};
   if (inflateInit2(&z, 15 + 32) != Z_OK) return in;
-  std::vector<uint8_t> out(in.size() * 4 + 1024);
+  std::vector<uint8_t> out(std::min(in.size() * 4 + 1024, kMaxPictureFileBytes));
   z.next_in = const_cast<Bytef*>(in.data());
   z.avail_in = uInt(in.size());
   int rc = Z_OK;
   while (rc == Z_OK) {
-    if (z.total_out == out.size()) out.resize(out.size() * 2);
+    if (z.total_out == out.size()) {
+      if (out.size() >= kMaxPictureFileBytes) break;
+      out.resize(std::min(out.size() * 2, kMaxPictureFileBytes));
+    }
     z.next_out = out.data() + z.total_out;
     z.avail_out = uInt(out.size() - z.total_out);
     rc = inflate(&z, Z_NO_FLUSH);
@@ -95,19 +103,19 @@ std::vector<uint8_t> inflated(const std::vector<uint8_t>& in) {
 
 PicturePtr embeddedPicture(const std::string& base64) {
   const std::vector<uint8_t> bytes = inflated(fromBase64(base64));
-  if (bytes.empty()) return nullptr;
-  SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-  if (!raw) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  return rgba ? std::make_shared<Picture>(rgba) : nullptr;
+  std::string why;
+  return decodePicture({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, why);
 }
 
 // Our pixels are premultiplied, so a description written for straight alpha (source factor
 // SRC_ALPHA) needs ONE in its place to give the same picture.
 BlendFunc adaptedBlend(const Values& v) {
-  const auto src = blendFactorFromGl(int(number(v, "blendFuncSource", 1)));
-  const auto dst = blendFactorFromGl(int(number(v, "blendFuncDestination", 0x303)));
+  // Every GL blend factor lies in 0 … 0xFFFF; whatever lies outside is no factor either.
+  auto factor = [&](const char* key, float fallback) {
+    return blendFactorFromGl(clampToInt(number(v, key, fallback), -1, 0x10000));
+  };
+  const auto src = factor("blendFuncSource", 1);
+  const auto dst = factor("blendFuncDestination", 0x303);
   BlendFunc b{src.value_or(BlendFactor::One), dst.value_or(BlendFactor::OneMinusSrcAlpha)};
   if (b.src == BlendFactor::SrcAlpha) b.src = BlendFactor::One;
   return b;
@@ -121,7 +129,11 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml,
   const Values& v = *found;
   ParticleConfig c;
   c.mode = number(v, "emitterType") == 1 ? Mode::Radial : Mode::Gravity;
-  c.maxParticles = std::max(0, int(number(v, "maxParticles")));
+  const float wanted = number(v, "maxParticles");
+  c.maxParticles = clampToInt(wanted, 0, kMaxParticles);
+  if (wanted > kMaxParticles)
+    logf(LogLevel::Warn, "particles", "%s asks for %g particles; capped at %d", name.c_str(),
+         double(wanted), kMaxParticles);
   c.duration = number(v, "duration", -1);
   c.life = spread(v, "particleLifespan", "particleLifespanVariance");
   c.emissionRate = v.count("emissionRate") ? number(v, "emissionRate")
@@ -157,16 +169,20 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml,
 }
 
 std::optional<ParticleConfig> ParticleConfig::load(const std::string& file) {
-  const std::string path = engine().assets().find(file);
+  auto& assets = engine().assets();
+  const std::string path = assets.find(file);
   if (path.empty()) {
-    engine().assets().reportMissing(file, "particle description");
+    assets.reportMissing(file, "particle description");
     return std::nullopt;
   }
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto c = parse(text.str(), file);
-  if (!c) logf(LogLevel::Warn, "particles", "not a particle description: %s", file.c_str());
+  std::string why;
+  const auto text = readFile(path, kMaxDescriptionBytes, why);
+  auto c = text ? parse(*text, file) : std::nullopt;
+  if (text && !c)
+    why = "not a particle description";
+  else if (c && !c->texture && c->textureName.empty())
+    why = "it has no texture that can be read";
+  if (!why.empty()) assets.reportMissing(file, "particle description", why);
   return c;
 }
 

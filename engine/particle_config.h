@@ -43,7 +43,8 @@ struct ParticleConfig {
   PicturePtr texture;              // null when the texture could not be read
   std::string textureName;
 
-  // Null (and one log line) when the file is missing or cannot be read as a description.
+  // Null when the file is missing or cannot be read as a description; either, or a texture
+  // that cannot be read, puts the file on the missing-asset list.
   static std::optional<ParticleConfig> load(const std::string& file);
   // From the text of a description; textures are looked up among the assets.
   static std::optional<ParticleConfig> parse(const std::string& xml, const std::string& name);

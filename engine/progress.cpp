@@ -66,7 +66,7 @@ std::shared_ptr<Progress> Progress::create(const std::string& picture, ProgressT
 
 void Progress::setPicture(const std::string& name) {
   pictureName_ = name;
-  picture_ = name.empty() ? nullptr : engine().assets().picture(name);
+  picture_ = name.empty() ? nullptr : engine().assets().pictureOrPlaceholder(name);
   setContentSize(picture_ ? picture_->size() : Size{});
 }
 

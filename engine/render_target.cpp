@@ -1,10 +1,43 @@
 #include "engine/render_target.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/engine.h"
 
 namespace eng {
+
+namespace {
+bool isEmpty(const Rect& r) {
+  return r.size.width <= 0 || r.size.height <= 0;
+}
+
+Rect unite(const Rect& a, const Rect& b) {
+  if (isEmpty(a)) return b;
+  if (isEmpty(b)) return a;
+  const float x0 = std::min(a.minX(), b.minX()), y0 = std::min(a.minY(), b.minY());
+  const float x1 = std::max(a.maxX(), b.maxX()), y1 = std::max(a.maxY(), b.maxY());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+  const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where a subtree's pictures land, in world coordinates.
+Rect worldBox(const Node& node, const Affine& parentToWorld) {
+  const Affine toWorld = parentToWorld * node.nodeToParent();
+  const Size size = node.contentSize();
+  Rect box = isEmpty({0, 0, size.width, size.height})
+                 ? Rect{}
+                 : toWorld.apply(Rect{0, 0, size.width, size.height});
+  for (const auto& child : node.children()) box = unite(box, worldBox(*child, toWorld));
+  return box;
+}
+}  // namespace
 
 std::shared_ptr<RenderTarget> RenderTarget::create(int width, int height) {
   return std::make_shared<RenderTarget>(width, height);
@@ -37,7 +70,7 @@ void RenderTarget::begin(bool clearFirst, Color4 clearColor) {
     logf(LogLevel::Warn, "render", "render target has no canvas; nothing is drawn into it");
     return;
   }
-  if (clearFirst) engine().renderer().clear(*c, clearColor);
+  if (clearFirst) clear(clearColor);
   engine().renderer().pushTarget(*c, worldToPixels());
   drawing_ = true;
 }
@@ -52,7 +85,15 @@ void RenderTarget::end() {
 }
 
 void RenderTarget::clear(Color4 color) {
-  if (Canvas* c = canvas()) engine().renderer().clear(*c, color);
+  Canvas* c = canvas();
+  if (!c) return;
+  engine().renderer().clear(*c, color);
+  held_ = color.a == 0 ? Rect{} : Rect{0, 0, float(width_), float(height_)};
+}
+
+void RenderTarget::hold(const Node& node, const Affine& parentToWorld) {
+  const Rect landed = nodeToWorld().inverse().apply(worldBox(node, parentToWorld));
+  held_ = unite(held_, intersection(landed, {0, 0, float(width_), float(height_)}));
 }
 
 void RenderTarget::drawNode(Node& node) {
@@ -60,7 +101,9 @@ void RenderTarget::drawNode(Node& node) {
   if (own) begin();
   if (!drawing_) return;
   const Node* space = node.parent() ? node.parent() : parent();
-  drawTree(engine().renderer(), node, space ? space->nodeToWorld() : Affine{});
+  const Affine parentToWorld = space ? space->nodeToWorld() : Affine{};
+  if (node.visible()) hold(node, parentToWorld);
+  drawTree(engine().renderer(), node, parentToWorld);
   if (own) end();
 }
 
@@ -78,12 +121,18 @@ bool RenderTarget::savePng(const std::string& path) {
   return p && eng::savePng(*p, path);
 }
 
+// Only the held area is drawn: a cleared cover costs nothing, a cover over one hand costs that
+// hand, not the screen.
 void RenderTarget::draw(Renderer& r, const Affine& toWorld) {
-  if (opacity() == 0 || !canvas()) return;
+  if (opacity() == 0 || isEmpty(held_) || !canvas()) return;
   const Color4 c = premultiplied(color(), opacity());
   const float w = float(width_), h = float(height_);
-  const Vertex bl{toWorld.apply(Vec2{0, 0}), {0, 1}, c}, br{toWorld.apply(Vec2{w, 0}), {1, 1}, c},
-      tr{toWorld.apply(Vec2{w, h}), {1, 0}, c}, tl{toWorld.apply(Vec2{0, h}), {0, 0}, c};
+  const float x0 = held_.minX(), x1 = held_.maxX(), y0 = held_.minY(), y1 = held_.maxY();
+  const float u0 = x0 / w, u1 = x1 / w, vBottom = 1 - y0 / h, vTop = 1 - y1 / h;
+  const Vertex bl{toWorld.apply(Vec2{x0, y0}), {u0, vBottom}, c},
+      br{toWorld.apply(Vec2{x1, y0}), {u1, vBottom}, c},
+      tr{toWorld.apply(Vec2{x1, y1}), {u1, vTop}, c},
+      tl{toWorld.apply(Vec2{x0, y1}), {u0, vTop}, c};
   const std::array<Vertex, 6> quad{bl, br, tr, bl, tr, tl};
   r.drawTriangles(TextureRef::of(*canvas_), quad, kBlendNormal);
 }

@@ -40,14 +40,20 @@ class RenderTarget : public Node {
   bool savePng(const std::string& path);
 
   void draw(Renderer& r, const Affine& toWorld) override;
+  // The part of the target anything was drawn into since it was last cleared, in its own
+  // units; empty when it holds nothing. Only this part is drawn on screen.
+  Rect heldArea() const { return held_; }
 
  private:
   Canvas* canvas();
   Affine worldToPixels() const;
+  // Grows the held area by where a subtree lands in the target.
+  void hold(const Node& node, const Affine& parentToWorld);
 
   int width_, height_;
   std::unique_ptr<Canvas> canvas_;
   bool drawing_ = false;
+  Rect held_;
 };
 
 }  // namespace eng

@@ -1,14 +1,14 @@
 #include "engine/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 
 #include "engine/engine.h"
+#include "engine/file_io.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/picture_file.h"
 
 namespace eng {
 
@@ -76,7 +76,8 @@ PicturePtr NullRenderer::readScreen() {
 }
 
 void drawTree(Renderer& r, Node& node, const Affine& parentToWorld) {
-  if (!node.visible()) return;
+  // A node shrunk to nothing (a tool before it pops in) shows nothing, nor do its children.
+  if (!node.visible() || node.scaleX() == 0 || node.scaleY() == 0) return;
   const Affine toWorld = parentToWorld * node.nodeToParent();
   if (auto* own = dynamic_cast<DrawsSubtree*>(&node)) return own->drawSubtree(r, toWorld);
   drawNodeAndChildren(r, node, toWorld);
@@ -99,8 +100,10 @@ PicturePtr blankPicture(int width, int height) {
 }
 
 bool savePng(const Picture& picture, const std::string& path) {
-  if (IMG_SavePNG(picture.surface(), path.c_str()) == 0) return true;
-  logf(LogLevel::Error, "render", "cannot write %s: %s", path.c_str(), IMG_GetError());
+  std::string why;
+  const std::optional<std::string> png = encodePng(picture, why);
+  if (png && writeFileAtomically(path, *png, why)) return true;
+  logf(LogLevel::Error, "render", "cannot write %s: %s", path.c_str(), why.c_str());
   return false;
 }
 

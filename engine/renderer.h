@@ -145,7 +145,8 @@ class DrawsSubtree {
 
 // A transparent straight-alpha picture of a size (what a null renderer reads back).
 PicturePtr blankPicture(int width, int height);
-// Writes a picture as PNG with its alpha channel; false (and a log line) on failure.
+// Writes a picture as PNG with its alpha channel, replacing the file only once the whole picture
+// is on disk; false (and a log line) on failure, with any earlier file left as it was.
 bool savePng(const Picture& picture, const std::string& path);
 
 }  // namespace eng

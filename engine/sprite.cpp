@@ -18,7 +18,7 @@ std::shared_ptr<Sprite> Sprite::create(PicturePtr picture, const std::string& na
 }
 
 void Sprite::setPicture(const std::string& name) {
-  setPicture(name.empty() ? nullptr : engine().assets().picture(name), name);
+  setPicture(name.empty() ? nullptr : engine().assets().pictureOrPlaceholder(name), name);
 }
 
 void Sprite::setPicture(PicturePtr picture, const std::string& name) {

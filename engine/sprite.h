@@ -1,5 +1,6 @@
-// A node that shows one picture, chosen by file name. A missing picture gives an empty
-// sprite (size 0) and one entry in the missing-asset list.
+// A node that shows one picture, chosen by file name. A picture that cannot be loaded shows as
+// a placeholder at the size the picture should have had, so it can still be seen and touched,
+// and is one entry in the missing-asset list.
 #pragma once
 
 #include <string>

@@ -1,36 +1,22 @@
 #include "engine/store.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/file_io.h"
 #include "engine/log.h"
 
 namespace eng {
 
 namespace {
 
-bool writeAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-std::string folderOf(const std::string& path) {
-  auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
+// A handful of keys take a few hundred bytes; anything past this is not our file.
+constexpr size_t kMaxFileBytes = 1u << 20;
 
 // The first free "<path>.corrupt", "<path>.corrupt-2" …, so no earlier copy is overwritten.
 std::string asideName(const std::string& path) {
@@ -47,33 +33,48 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
 }
 
 void SettingsStore::load() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return;  // no file yet: an empty store
-  std::stringstream text;
-  text << in.rdbuf();
-  ParsedSettings parsed = parseSettings(text.str());
-  values_ = std::move(parsed.values);
-  const std::string aside = asideName(path_);
-  if (!parsed.object) {
-    std::rename(path_.c_str(), aside.c_str());
-    logf(LogLevel::Error, "store", "settings file %s is unreadable; kept as %s, starting empty",
-         path_.c_str(), aside.c_str());
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return;  // no file yet: an empty store
+  std::string why;
+  const auto text = readFile(path_, kMaxFileBytes, why);
+  if (!text && !std::filesystem::is_regular_file(path_, ec)) {
+    // A FIFO or a device is left where it is; the next flush puts a file in its place.
+    logf(LogLevel::Error, "store", "settings file %s cannot be read (%s); starting empty",
+         path_.c_str(), why.c_str());
     return;
   }
+  ParsedSettings parsed = text ? parseSettings(*text) : ParsedSettings{};
+  if (!parsed.object) {
+    moveAside(text ? "is unreadable" : "cannot be read (" + why + ")");
+    return;
+  }
+  values_ = std::move(parsed.values);
   if (parsed.dropped.empty()) return;
   for (const DroppedSetting& d : parsed.dropped)
     logf(LogLevel::Error, "store", "settings file %s: dropped \"%s\", %s", path_.c_str(),
          d.key.c_str(), d.why);
   // The file itself stays until the next flush rewrites it without the dropped keys.
-  std::error_code failed;
-  if (std::filesystem::copy_file(path_, aside, failed))
+  const std::string aside = asideName(path_);
+  if (std::filesystem::copy_file(path_, aside, ec))
     logf(LogLevel::Error, "store", "settings file %s: kept %zu other keys; a copy is kept as %s",
          path_.c_str(), values_.size(), aside.c_str());
   else
     logf(LogLevel::Error, "store",
          "settings file %s: kept %zu other keys; no copy could be kept "
          "as %s: %s",
-         path_.c_str(), values_.size(), aside.c_str(), failed.message().c_str());
+         path_.c_str(), values_.size(), aside.c_str(), ec.message().c_str());
+}
+
+void SettingsStore::moveAside(const std::string& what) {
+  const std::string aside = asideName(path_);
+  if (std::rename(path_.c_str(), aside.c_str()) == 0)
+    logf(LogLevel::Error, "store", "settings file %s %s; kept as %s, starting empty", path_.c_str(),
+         what.c_str(), aside.c_str());
+  else
+    logf(LogLevel::Error, "store",
+         "settings file %s %s and could not be moved aside as %s (%s); starting empty, and the "
+         "next flush that succeeds replaces it",
+         path_.c_str(), what.c_str(), aside.c_str(), std::strerror(errno));
 }
 
 bool SettingsStore::boolValue(const std::string& key, bool fallback) const {
@@ -90,24 +91,21 @@ float SettingsStore::floatValue(const std::string& key, float fallback) const {
   return std::get<bool>(it->second) ? 1.0f : 0.0f;
 }
 
-bool SettingsStore::flush() {
-  const std::string data = formatSettings(values_);
-  const std::string temp = path_ + ".tmp";
-
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && writeAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(temp.c_str(), path_.c_str()) == 0;
-  if (ok) {
-    // The rename itself must reach the disk too.
-    int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) ::fsync(dir), ::close(dir);
-  } else {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    logf(LogLevel::Error, "store", "could not write %s: %s", path_.c_str(), std::strerror(err));
+void SettingsStore::setFloat(const std::string& key, float v) {
+  // JSON has no infinity or NaN: written, it would come back as null and cost the whole key.
+  if (!std::isfinite(v)) {
+    logf(LogLevel::Error, "store", "\"%s\" not stored: %g is not a finite number", key.c_str(),
+         double(v));
+    return;
   }
-  return ok;
+  values_[key] = v;
+}
+
+bool SettingsStore::flush() {
+  std::string why;
+  if (writeFileAtomically(path_, formatSettings(values_), why)) return true;
+  logf(LogLevel::Error, "store", "could not write %s: %s", path_.c_str(), why.c_str());
+  return false;
 }
 
 }  // namespace eng

@@ -14,13 +14,14 @@ class SettingsStore {
  public:
   using Value = SettingValue;
 
-  // Reads the file at path if it exists.
+  // Reads the file at path if it exists and is a regular file of at most 1 MB.
   explicit SettingsStore(std::string path);
 
   bool boolValue(const std::string& key, bool fallback = false) const;
   float floatValue(const std::string& key, float fallback = 0.0f) const;
   void setBool(const std::string& key, bool v) { values_[key] = v; }
-  void setFloat(const std::string& key, float v) { values_[key] = v; }
+  // A value that is not finite is logged and not stored.
+  void setFloat(const std::string& key, float v);
   // Writes every value to disk; false (and one log line) when the file can't be written.
   bool flush();
 
@@ -29,6 +30,8 @@ class SettingsStore {
 
  private:
   void load();
+  // Sets an unreadable file aside, saying what is wrong with it and whether that worked.
+  void moveAside(const std::string& what);
   std::string path_;
   Settings values_;
 };

@@ -1,5 +1,7 @@
 #include "engine/store_format.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -29,10 +31,12 @@ ParsedSettings parseSettings(std::string_view text) {
   for (const auto& [key, v] : doc.items()) {
     if (v.is_boolean())
       out.values[key] = v.get<bool>();
-    else if (v.is_number())
-      out.values[key] = v.get<float>();
-    else
+    else if (!v.is_number())
       out.dropped.push_back({key, wrongType(v)});
+    else if (const double d = v.get<double>(); std::fabs(d) <= std::numeric_limits<float>::max())
+      out.values[key] = float(d);
+    else
+      out.dropped.push_back({key, "a number beyond the range of a float"});
   }
   return out;
 }

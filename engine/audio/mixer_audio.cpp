@@ -17,9 +17,13 @@ int mixerVolume(float v) {
 }
 }  // namespace
 
-std::unique_ptr<MixerAudio> MixerAudio::open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+std::unique_ptr<MixerAudio> MixerAudio::open(Output output) {
+  // Only for this start: a later window's audio picks its driver as usual.
+  if (output == Output::Nowhere)
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (!started || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     logf(LogLevel::Warn, "audio", "no sound device: %s", SDL_GetError());
     return nullptr;
   }
@@ -44,7 +48,7 @@ void MixerAudio::playMusic(const std::string& name, bool loop) {
   const std::string path = engine().assets().find(name);
   music_.reset(path.empty() ? nullptr : Mix_LoadMUS(path.c_str()));
   if (!music_) {
-    engine().assets().reportMissing(name, "music");
+    engine().assets().reportMissing(name, "music", path.empty() ? "not found" : Mix_GetError());
     return;
   }
   Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -64,7 +68,8 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
   const std::string path = engine().assets().find(name);
   Mix_Chunk* loaded = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!loaded) engine().assets().reportMissing(name, "sound");
+  if (!loaded)
+    engine().assets().reportMissing(name, "sound", path.empty() ? "not found" : Mix_GetError());
   // A sound that failed stays null in the cache, so it is not read again on every play.
   return chunks_.emplace(name, loaded).first->second.get();
 }

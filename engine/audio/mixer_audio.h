@@ -1,6 +1,8 @@
 // Real sound through SDL2_mixer: one looping or single music track, sound effects on mixer
 // channels with ids, volumes 0 to 1. Sounds are found through the engine's asset folders; a
-// sound that can't be loaded plays nothing.
+// sound that can't be loaded plays nothing and is listed as missing. Headless runs mix into
+// SDL's dummy driver: nothing is heard, but every sound is decoded as it would be on a device,
+// so a damaged one is listed there too.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -16,8 +18,9 @@ namespace eng {
 
 class MixerAudio final : public Audio {
  public:
+  enum class Output { Speakers, Nowhere };
   // Null (and one log line) when no audio device can be opened.
-  static std::unique_ptr<MixerAudio> open();
+  static std::unique_ptr<MixerAudio> open(Output output = Output::Speakers);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;

@@ -55,16 +55,16 @@ SDL_BlendMode toSdl(BlendFunc b) {
   return SDL_ComposeCustomBlendMode(s, d, SDL_BLENDOPERATION_ADD, s, d, SDL_BLENDOPERATION_ADD);
 }
 
-// A premultiplied RGBA copy of a picture's straight-alpha pixels.
+// The format pictures are uploaded in: the one SDL's own premultiply works on.
+constexpr Uint32 kUploadFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// A premultiplied copy of a picture's straight-alpha pixels.
 SDL_Surface* premultipliedCopy(SDL_Surface* source) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, kUploadFormat, 0);
   if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    auto* px = static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch;
-    for (int x = 0; x < s->w; ++x, px += 4) {
-      const unsigned a = px[3];
-      for (int c = 0; c < 3; ++c) px[c] = uint8_t((px[c] * a + 127) / 255);
-    }
+  if (SDL_PremultiplyAlpha(s->w, s->h, kUploadFormat, s->pixels, s->pitch, kUploadFormat, s->pixels,
+                           s->pitch) != 0) {
+    logf(LogLevel::Warn, "render", "cannot premultiply a picture: %s", SDL_GetError());
   }
   return s;
 }
@@ -133,8 +133,8 @@ SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
   if (c.texture) SDL_DestroyTexture(c.texture), c.texture = nullptr;
   SDL_Surface* pixels = premultipliedCopy(picture->surface());
   if (!pixels) return nullptr;
-  c.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels->w,
-                                pixels->h);
+  c.texture =
+      SDL_CreateTexture(sdl_, kUploadFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
   if (c.texture) {
     SDL_UpdateTexture(c.texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);

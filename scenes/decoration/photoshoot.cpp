@@ -6,7 +6,7 @@
 #include "menus/setting_panel.h"
 #include "scenes/decoration/figure_frame.h"
 #include "scenes/decoration/groom_figure.h"
-#include "scenes/kit/item_category.h"
+#include "scenes/kit/numbered_picture.h"
 
 namespace {
 constexpr int kStage = 14;

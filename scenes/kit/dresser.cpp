@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/effects.h"
+#include "scenes/kit/numbered_picture.h"
 
 namespace kit {
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "engine/math.h"
 
@@ -44,8 +43,5 @@ struct ItemCategory {
   const char* worn = nullptr;
   int* choice = nullptr;
 };
-
-// A picture name with its "%d" filled in: numberedPicture("MV_Hair%d.png", 3).
-std::string numberedPicture(const char* format, int n);
 
 }  // namespace kit

@@ -1,11 +1,10 @@
 #include "scenes/kit/item_panel.h"
 
-#include <cstdio>
-
 #include "app/appearance.h"
 #include "app/effects.h"
 #include "engine/actions.h"
 #include "engine/log.h"
+#include "scenes/kit/numbered_picture.h"
 
 namespace kit {
 
@@ -38,12 +37,6 @@ eng::Node* addPlainNode(eng::Node& layer, eng::Vec2 at, int z) {
   return node;
 }
 }  // namespace
-
-std::string numberedPicture(const char* format, int n) {
-  char name[128];
-  std::snprintf(name, sizeof name, format, n);
-  return name;
-}
 
 ItemPanel::ItemPanel(ItemPanelConfig config, HoldTouch holdTouch)
     : config_(config),

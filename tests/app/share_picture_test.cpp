@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "engine/render/window.h"
 #include "engine/sprite.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/recording_host.h"
 
 namespace {
 
@@ -57,6 +60,45 @@ TEST(SharePicture, HasTheDesignSizeOfTheOrientationAndIsReadyBeforeTheHostIsAske
     EXPECT_EQ(picture->w, landscape ? 1024 : 768);
     EXPECT_EQ(picture->h, landscape ? 768 : 1024);
   }
+}
+
+// A file size limit stands for a full disk: every write past it fails.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit small{bytes, before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST(SharePicture, OnAFullDiskNothingIsSharedAndTheEarlierPictureStays) {
+  testkit::Harness h;
+  eng::engine().runScene(eng::Scene::create());
+  std::vector<std::string> calls;
+  setCurrentHost(std::make_unique<testkit::RecordingHost>(&calls));
+  BridgeClass::openShareDialog();
+  const auto path = h.storeFolder() + "/imageNameToSave.png";
+  ASSERT_EQ(calls, std::vector<std::string>{"openShare()V"});
+  const auto before = std::filesystem::file_size(path);
+  {
+    FullDisk full(before / 2);
+    BridgeClass::openShareDialog();
+  }
+  setCurrentHost(nullptr);
+  EXPECT_EQ(calls.size(), 1u) << "the host is not asked again";
+  EXPECT_EQ(std::filesystem::file_size(path), before) << "the earlier picture is whole";
+  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  EXPECT_TRUE(h.log().contains("the share picture could not be saved; not shared"));
 }
 
 TEST(SharePicture, ShowsTheSceneUprightWithItsLayersSqueeze) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <sstream>
 
 #include "desktop/script.h"
@@ -118,6 +119,33 @@ TEST(ScriptRun, TheGameEndingItselfEndsTheRunWithStatusZero) {
   const Outcome run = play(session, "launch\ntap 1 1\nexpect-scene MainScreen\n");
   EXPECT_EQ(run.status, desktop::kRunOk);
   EXPECT_EQ(run.errors, "t.script:2: the game ended here; the rest of the script is skipped\n");
+}
+
+// The signal is raised from inside the game 1 s in, so it lands in the middle of the wait or
+// the drag; the store's unflushed key must reach the disk all the same.
+TEST(ScriptRun, AStopSignalEndsTheRunAtTheNextFrameAndFlushesTheStore) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    for (const char* command : {"wait 3600", "drag 0 0 1000000 0"}) {
+      desktop::catchStopSignals();
+      std::ostringstream out;
+      desktop::Session session(desktop::Display::Headless, out, [signal] {
+        probe::launchProbe();
+        eng::engine().store().setBool("isAdLoaded", true);
+        probe::layer().schedule("stop", 1.0f, [signal] { std::raise(signal); });
+      });
+      const Outcome run = play(session, std::string("launch\n") + command + "\ntap 1 1\n");
+      EXPECT_EQ(run.errors, "t.script:2: stopped by a signal; the rest of the script is skipped\n");
+      EXPECT_LT(session.sinceLaunch(), 1.1) << command;
+      EXPECT_EQ(desktop::statusAfterRun(run.status), 128 + signal) << command;
+      EXPECT_TRUE(eng::SettingsStore(eng::engine().store().path()).boolValue("isAdLoaded"));
+      const auto& seen = probe::layer().seen;
+      if (!seen.empty()) {
+        EXPECT_EQ(seen.back().phase, TouchPhase::Ended) << "the finger lifts";
+      }
+      desktop::forgetStopSignal();
+      std::signal(signal, SIG_DFL);
+    }
+  }
 }
 
 TEST(ScriptRun, WaitAdvancesWholeFrames) {

@@ -19,7 +19,13 @@ TEST(ScriptParsing, BadLinesStopWithFileLineAndReason) {
       {"launch\ntap 1", "s.txt:2: tap needs X Y"},
       {"launch\ntap one 2", "s.txt:2: tap: \"one\" is not a number"},
       {"launch\ntap 1 nan", "s.txt:2: tap: \"nan\" is not a number"},
-      {"launch\nwait -1", "s.txt:2: wait: seconds must be 0 or more"},
+      {"launch\nwait -1", "s.txt:2: wait: seconds must be from 0 to 3600"},
+      {"launch\nwait 1e9", "s.txt:2: wait: seconds must be from 0 to 3600"},
+      {"launch\ntap 1 -2e6", "s.txt:2: tap: coordinates must be from -1000000 to 1000000"},
+      {"launch\ndrag 0 0 3e8 0", "s.txt:2: drag: coordinates must be from -1000000 to 1000000"},
+      {"launch\ndrag 0 0 10 0 1e9", "s.txt:2: drag: seconds must be more than 0 and at most 3600"},
+      {"launch\npath 0 0 1e6 0 -1e6 0",
+       "s.txt:2: path: 300000 moves of at most 10 units are more than an hour of frames"},
       {"window 0 600", "s.txt:1: window: width and height must be whole numbers from 1 to 16384"},
       {"window 800.5 600",
        "s.txt:1: window: width and height must be whole numbers from 1 to 16384"},
@@ -28,7 +34,7 @@ TEST(ScriptParsing, BadLinesStopWithFileLineAndReason) {
       {"# setup\n\ntap 1 2", "s.txt:3: tap needs launch first"},
       {"launch\nlaunch", "s.txt:2: launch: already launched"},
       {"launch\ndrag 1 2 3", "s.txt:2: drag needs X1 Y1 X2 Y2 [S]"},
-      {"launch\ndrag 1 2 3 4 0", "s.txt:2: drag: seconds must be more than 0"},
+      {"launch\ndrag 1 2 3 4 0", "s.txt:2: drag: seconds must be more than 0 and at most 3600"},
       {"launch\npath 1 2 3 4 5", "s.txt:2: path needs X1 Y1 X2 Y2 ... Xn Yn"},
       {"launch\npath 1 2", "s.txt:2: path needs X1 Y1 X2 Y2 ... Xn Yn"},
       {"launch\nhost completed 2", "s.txt:2: host completed: expected 0 or 1"},
@@ -43,6 +49,32 @@ TEST(ScriptParsing, BadLinesStopWithFileLineAndReason) {
     ASSERT_NE(error, nullptr) << c.script;
     EXPECT_EQ(error->message, c.message) << c.script;
   }
+}
+
+TEST(ScriptParsing, AnOverlongWordIsEchoedShortened) {
+  const std::string word(100000, 'x');
+  const struct {
+    std::string script, message;
+  } cases[] = {
+      {"launch\n" + word,
+       "s.txt:2: unknown command \"" + word.substr(0, 40) + "...\" (100000 bytes)"},
+      {"launch\ntap " + word + " 1",
+       "s.txt:2: tap: \"" + word.substr(0, 40) + "...\" (100000 bytes) is not a number"},
+      {"launch\nscreenshot " + word, "s.txt:2: screenshot: \"" + word.substr(0, 40) +
+                                         "...\" (100000 bytes) is longer than 4096 bytes"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = desktop::parseScript(c.script, "s.txt");
+    ASSERT_TRUE(std::holds_alternative<desktop::ScriptError>(parsed));
+    EXPECT_EQ(std::get<desktop::ScriptError>(parsed).message, c.message);
+  }
+}
+
+TEST(ScriptParsing, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  const auto parsed = desktop::parseScript("\xEF\xBB\xBFlaunch\nwait 1\n", "s.txt");
+  ASSERT_TRUE(std::holds_alternative<desktop::Script>(parsed))
+      << std::get<desktop::ScriptError>(parsed).message;
+  EXPECT_EQ(std::get<desktop::Script>(parsed).commands.front().op, Op::Launch);
 }
 
 TEST(ScriptParsing, ReadsCommandsSkippingCommentsAndBlankLines) {
@@ -72,11 +104,22 @@ TEST(ScriptParsing, ReadsCommandsSkippingCommentsAndBlankLines) {
   EXPECT_EQ(cmds[5].line, 7);
 }
 
-TEST(ScriptParsing, AnUnreadableFileIsAnError) {
-  const auto loaded = desktop::loadScript("/nonexistent/demo.script");
-  const auto* error = std::get_if<desktop::ScriptError>(&loaded);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->message, "/nonexistent/demo.script: cannot read the script");
+TEST(ScriptParsing, OnlyARegularFileIsReadAsAScript) {
+  const struct {
+    const char* path;
+    const char* message;
+  } cases[] = {
+      {"/nonexistent/demo.script",
+       "/nonexistent/demo.script: cannot read the script: No such file or directory"},
+      {"/tmp", "/tmp: cannot read the script: not a regular file"},
+      {"/dev/zero", "/dev/zero: cannot read the script: not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const auto loaded = desktop::loadScript(c.path);
+    const auto* error = std::get_if<desktop::ScriptError>(&loaded);
+    ASSERT_NE(error, nullptr) << c.path;
+    EXPECT_EQ(error->message, c.message);
+  }
 }
 
 TEST(PlayerOptions, BadOptionsGetOneLineEach) {

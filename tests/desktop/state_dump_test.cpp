@@ -8,8 +8,10 @@
 #include "app/bridge.h"
 #include "app/choice_globals.h"
 #include "engine/label.h"
+#include "engine/particles.h"
 #include "engine/sprite.h"
 #include "tests/desktop/probe_scene.h"
+#include "tests/harness/harness.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ TEST(StateDump, DescribesASmallSceneInFull) {
 
   const json& missing = layer["children"][0];  // draw order: z 1, 2, 3
   EXPECT_EQ(missing["picture"], "nothing.png");
-  EXPECT_EQ(missing["size"], json::array({0, 0}));
+  EXPECT_EQ(missing["size"], json::array({100, 100})) << "its placeholder";
   const json& box = layer["children"][1];
   EXPECT_EQ(box["kind"], "Sprite");
   EXPECT_EQ(box["picture"], "box.png");
@@ -94,6 +96,37 @@ TEST(StateDump, DescribesASmallSceneInFull) {
   EXPECT_EQ(label["kind"], "Label");
   EXPECT_EQ(label["text"], "Hello");
   EXPECT_TRUE(label["picture"].is_null());
+}
+
+// Damaged files of every kind, in a folder searched before the pack, played headless.
+TEST(StateDump, ListsEveryAssetThatIsThereButCannotBeLoaded) {
+  const std::string art = testkit::makeTempFolder();
+  const std::vector<std::pair<std::string, std::string>> damaged{
+      {"Broken.png", "not a picture"},
+      {"broken.ttf", "not a font"},
+      {"Broken.plist", "<plist><dict><key>maxPar"},
+      {"Bare.plist", "<plist><dict><key>maxParticles</key><real>5</real></dict></plist>"},
+      {"Broken.mp3", std::string(4000, '\x55')},
+      {"Broken_Music.mp3", ""},
+  };
+  for (const auto& [name, bytes] : damaged) std::ofstream(art + "/" + name) << bytes;
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Headless, out, [] {
+    probe::launchProbe();
+    auto& layer = probe::layer();
+    layer.addChild(eng::Sprite::create("Broken.png"));
+    layer.addChild(eng::Label::withFontFile("a", "broken.ttf", 20));
+    layer.addChild(eng::ParticleSystem::create("Broken.plist"));
+    layer.addChild(eng::ParticleSystem::create("Bare.plist"));
+    eng::engine().audio().playEffect("Broken.mp3", false, 1, 0, 1);
+    eng::engine().audio().playMusic("Broken_Music.mp3", true);
+  });
+  session.config.assets = art;
+  ASSERT_FALSE(session.launch());
+  json expected = json::array();
+  for (const auto& [name, bytes] : damaged) expected.push_back(name);
+  EXPECT_EQ(desktop::dumpState(session)["missing"], expected);
+  testkit::removeFolder(art);
 }
 
 TEST(StateDump, WritesTheFileAndReportsAnUnwritablePath) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <fstream>
 
 #include "engine/label.h"
 #include "engine/progress.h"
@@ -86,6 +87,18 @@ TEST_F(Labels, SystemAndFileFontsResolveAndAMissingFileIsReported) {
   auto file = Label::withFontFile("a", "nowhere.ttf", 20);
   EXPECT_FALSE(file->fontPath().empty()) << "falls back to a font that draws";
   EXPECT_EQ(engine().assets().missing(), std::vector<std::string>{"nowhere.ttf"});
+}
+
+TEST_F(Labels, AFontFileThatIsNoFontIsReportedAndTheTextStillDraws) {
+  std::ofstream(folder() + "/arial.ttf") << "not a font";
+  std::ofstream(folder() + "/empty.ttf");
+  engine().assets().prependFolder(folder());
+  for (const auto& label :
+       {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20)}) {
+    EXPECT_GT(label->contentSize().width, 0) << label->fontPath();
+    EXPECT_EQ(label->fontPath().find(folder()), std::string::npos) << label->fontPath();
+  }
+  EXPECT_EQ(engine().assets().missing(), (std::vector<std::string>{"arial.ttf", "empty.ttf"}));
 }
 
 class Progresses : public drawtest::Screen {

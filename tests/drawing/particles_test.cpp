@@ -133,6 +133,22 @@ TEST_F(Particles, AMissingOrMalformedFileGivesAnEmptyEffectAndOneLogLine) {
   }
 }
 
+TEST_F(Particles, NumbersBeyondAnIntAreCappedNotConverted) {
+  std::string text = description(1, -1, 10, 0, 0, 0, 1e9f);
+  auto replace = [&](const std::string& from, const std::string& to) {
+    text.replace(text.find(from), from.size(), to);
+  };
+  replace("<key>maxParticles</key><integer>1</integer>",
+          "<key>maxParticles</key><real>1e12</real>");
+  replace("<integer>770</integer>", "<real>1e30</real>");
+  auto flood = load("flood.plist", text);
+  scene().addChild(flood);
+  harness_.frames(2);
+  EXPECT_EQ(flood->particleCount(), 10000) << "as many as the cap allows";
+  EXPECT_TRUE(harness_.log().contains("flood.plist asks for 1e+12 particles; capped at 10000"));
+  frame();  // drawn with the blend that stands in for the one that does not exist
+}
+
 TEST_F(Particles, RadialEmittersCircleAtTheirRadius) {
   auto ring = load("ring.plist", description(1, -1, 100, 0, 0, 1, 100));
   ring->setPosition({32, 32});

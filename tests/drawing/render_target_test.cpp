@@ -111,6 +111,24 @@ TEST_F(RenderTargets, ACopyOfASpriteLinesUpWithTheSpriteItCovers) {
   }
 }
 
+// The screen shows only what the target holds: nothing once cleared, only a copy's box after a
+// copy, and still the right pixels there.
+TEST_F(RenderTargets, OnlyTheHeldAreaIsDrawn) {
+  auto* target = scene().addChild(RenderTarget::create(64, 64));
+  target->setPosition({32, 32});
+  EXPECT_EQ(target->heldArea(), Rect{});
+  auto patch = Sprite::create(solid({0, 0, 250}, 16, 16), "patch");
+  patch->setPosition({40, 50});
+  target->drawNode(*patch);
+  EXPECT_EQ(target->heldArea(), (Rect{32, 42, 16, 16}));
+  EXPECT_TRUE(near(frameAt(40, 50), {0, 0, 250, 255}));
+  target->clear();
+  EXPECT_EQ(target->heldArea(), Rect{});
+  EXPECT_TRUE(near(frameAt(40, 50), {0, 0, 0, 255})) << "a cleared target shows nothing";
+  target->clear({255, 255, 255, 255});
+  EXPECT_EQ(target->heldArea(), (Rect{0, 0, 64, 64})) << "an opaque clear holds it all";
+}
+
 TEST_F(RenderTargets, ClearAndBeginWithClearingResetTheTarget) {
   auto target = RenderTarget::create(16, 16);
   target->clear({0, 0, 255, 255});

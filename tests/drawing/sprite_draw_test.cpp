@@ -105,13 +105,15 @@ TEST_F(SpriteDrawing, AnchorAndFlipPlaceThePicture) {
   EXPECT_TRUE(near(frameAt(27, 12), {255, 0, 0, 255}));
 }
 
-TEST_F(SpriteDrawing, AMissingPictureDrawsNothingAndIsListedOnce) {
+TEST_F(SpriteDrawing, AMissingPictureDrawsAMarkedPlaceholderAndIsListedOnce) {
   auto a = Sprite::create("not-there.png");
   auto b = Sprite::create("not-there.png");
   a->setPosition({32, 32});
   scene().addChild(a);
   scene().addChild(b);
-  EXPECT_TRUE(near(frameAt(32, 32), {0, 0, 0, 255}));
+  // A 100 x 100 chequer of 16-pixel magenta and black cells, centred on the window.
+  EXPECT_TRUE(near(frameAt(32, 32), {255, 0, 255, 255})) << "its middle cell";
+  EXPECT_TRUE(near(frameAt(22, 32), {0, 0, 0, 255})) << "the cell to the left";
   EXPECT_EQ(engine().assets().missing().size(), 1u);
 }
 

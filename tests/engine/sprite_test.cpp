@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
 
 #include "engine/actions.h"
 #include "engine/engine.h"
@@ -32,14 +35,62 @@ TEST(Sprites, TakeTheirPicturesSizeAndChangeItWithANewPicture) {
   EXPECT_TRUE(engine().assets().missing().empty());
 }
 
-TEST(Sprites, AMissingPictureGivesAnEmptySpriteReportedOnce) {
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A PNG's signature and a well-formed header chunk claiming w × h, with no pixels after it.
+std::string pngHeaderOnly(uint32_t w, uint32_t h) {
+  std::string chunk = "IHDR";
+  for (uint32_t v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += char((v >> shift) & 0xFF);
+  chunk += std::string("\x08\x06\x00\x00\x00", 5);
+  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), uInt(chunk.size()));
+  std::string out = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0d", 4) + chunk;
+  for (int shift = 24; shift >= 0; shift -= 8) out += char((crc >> shift) & 0xFF);
+  return out;
+}
+
+TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   testkit::Harness h;
-  auto a = Sprite::create("nowhere.png");
-  auto b = Sprite::create("nowhere.png");
-  EXPECT_EQ(a->contentSize(), (Size{0, 0}));
-  EXPECT_EQ(b->boundingBox().size, (Size{0, 0}));
-  ASSERT_EQ(engine().assets().missing().size(), 1u);
-  EXPECT_EQ(engine().assets().missing()[0], "nowhere.png");
+  writePicture(h, "whole.png", 40, 30);
+  const std::string whole = fileBytes(h.storeFolder() + "/whole.png");
+  struct Broken {
+    const char* name;
+    std::string bytes;  // nullopt-like: "absent" is not written at all
+    bool written;
+  };
+  const std::vector<Broken> cases{
+      {"absent.png", "", false},
+      {"empty.png", "", true},
+      {"truncated.png", whole.substr(0, whole.size() / 2), true},
+      {"text.png", "not a picture at all", true},
+      {"huge.png", pngHeaderOnly(30000, 30000), true},
+  };
+  std::ofstream index(h.storeFolder() + "/picture-sizes.txt");
+  for (const Broken& c : cases) {
+    index << "64 48 " << c.name << "\n";
+    if (c.written) std::ofstream(h.storeFolder() + "/" + c.name, std::ios::binary) << c.bytes;
+  }
+  index.close();
+
+  for (const Broken& c : cases) {
+    auto s = Sprite::create(c.name);
+    EXPECT_EQ(s->contentSize(), (Size{64, 48})) << c.name;
+    ASSERT_NE(s->picture(), nullptr) << c.name;
+    EXPECT_EQ(s->picture()->width(), 64) << c.name;
+    s->setPosition({200, 200});
+    EXPECT_TRUE(s->boundingBox().contains({220, 210})) << c.name << " can be touched";
+  }
+  auto unknown = Sprite::create("unknown.png");
+  EXPECT_EQ(unknown->contentSize(), Assets::kPlaceholderSize) << "a name no index knows";
+  Sprite::create("absent.png");  // asked for again
+
+  std::vector<std::string> expected;
+  for (const Broken& c : cases) expected.push_back(c.name);
+  expected.push_back("unknown.png");
+  EXPECT_EQ(engine().assets().missing(), expected) << "each listed once";
   EXPECT_TRUE(Sprite::create()->pictureName().empty());
   EXPECT_EQ(engine().assets().find("../settings.json"), "");
 }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "tests/harness/harness.h"
 
@@ -73,7 +76,7 @@ bool logMentions(testkit::Harness& h, const std::string& part) {
 TEST(Store, AWronglyTypedValueCostsOnlyItsOwnKey) {
   testkit::Harness h;
   Folder f;
-  for (const char* bad : {"\"yes\"", "null", "[true]", "{\"on\": true}"}) {
+  for (const char* bad : {"\"yes\"", "null", "[true]", "{\"on\": true}", "1e39", "-1e39"}) {
     const std::string text = std::string("{\"VideoLock_8\": true, \"Extra\": ") + bad +
                              ", \"isAdLoaded\": true, \"isVideoClosed\": true, "
                              "\"AdScaleRatio\": 1.5}";
@@ -94,6 +97,65 @@ TEST(Store, AWronglyTypedValueCostsOnlyItsOwnKey) {
     EXPECT_EQ(next.values().size(), 4u) << "the next launch reads the file back whole";
     fs::remove(f.file + ".corrupt");
   }
+}
+
+TEST(Store, ANumberThatIsNotFiniteIsNeverWritten) {
+  testkit::Harness h;
+  Folder f;
+  {
+    SettingsStore s(f.file);
+    s.setFloat("AdScaleRatio", 1.0f);
+    s.setFloat("AdScaleRatio", INFINITY);
+    s.setFloat("Extra", std::nanf(""));
+    ASSERT_TRUE(s.flush());
+  }
+  EXPECT_EQ(contents(f.file).find("null"), std::string::npos) << contents(f.file);
+  SettingsStore next(f.file);
+  EXPECT_FLOAT_EQ(next.floatValue("AdScaleRatio"), 1.0f);
+  EXPECT_EQ(next.values().size(), 1u);
+  EXPECT_FALSE(fs::exists(f.file + ".corrupt"));
+}
+
+// A settings file that never ends or never opens must not hang the launch.
+TEST(Store, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+  testkit::Harness h;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    bool setAside;
+  };
+  const std::vector<Case> cases{
+      {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, false},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+       false},
+      {"2 MB of blanks",
+       [](const std::string& p) { std::ofstream(p) << std::string(2 << 20, ' ') << "{}"; }, true},
+  };
+  for (const Case& c : cases) {
+    Folder f;
+    c.make(f.file);
+    ::alarm(20);  // a hang fails the test program instead of stalling the suite
+    SettingsStore s(f.file);
+    ::alarm(0);
+    EXPECT_TRUE(s.values().empty()) << c.what;
+    EXPECT_EQ(fs::exists(f.file + ".corrupt"), c.setAside) << c.what;
+    s.setBool("VideoLock_8", true);
+    ASSERT_TRUE(s.flush()) << c.what;
+    EXPECT_TRUE(SettingsStore(f.file).boolValue("VideoLock_8")) << c.what << ": replaced";
+  }
+}
+
+TEST(Store, AnUnreadableFileThatCannotBeMovedAsideSaysSo) {
+  testkit::Harness h;
+  Folder f;
+  // A name so long that the aside name is too long: the move fails as in a read-only folder.
+  const std::string file = f.path + "/" + std::string(250, 's');
+  std::ofstream(file) << "{\"VideoLock_8\": tru";
+  SettingsStore s(file);
+  EXPECT_TRUE(s.values().empty());
+  EXPECT_TRUE(fs::exists(file)) << "left where it was";
+  EXPECT_TRUE(logMentions(h, "could not be moved aside"));
+  EXPECT_FALSE(logMentions(h, "kept as"));
 }
 
 TEST(Store, AProcessKilledInTheMiddleOfFlushingLeavesAReadableFile) {

@@ -1,6 +1,7 @@
 #include "menus/main_screen.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "app/game_state.h"
 #include "engine/actions.h"
@@ -50,6 +51,18 @@ TEST_F(Menu, PlayLeadsToTheLevelMapAndKeepsTheMenuBusyMeanwhile) {
   EXPECT_EQ(Music, 1);
   h.wait(0.4f);
   EXPECT_EQ(running(), "LevelScreen");
+}
+
+TEST_F(Menu, PlayLeadsOnEvenWhenItsPictureCannotBeLoaded) {
+  // An empty file in a folder searched before the pack stands for a damaged picture.
+  std::ofstream(h.storeFolder() + "/MainScreen_Play.png");
+  eng::engine().assets().prependFolder(h.storeFolder());
+  MainScreen& m = openMenu();
+  EXPECT_EQ(m.playButton()->contentSize(), (eng::Size{190, 190})) << "the pack's size for it";
+  tap(m.playButton());
+  h.wait(0.6f);
+  EXPECT_EQ(running(), "LevelScreen");
+  EXPECT_EQ(eng::engine().assets().missing(), std::vector<std::string>{"MainScreen_Play.png"});
 }
 
 TEST_F(Menu, TheTitleSparklesOnceIn2Seconds) {

@@ -71,6 +71,20 @@ std::string Produce(const Entry& e, const fs::path& out) {
   return where + "unknown file type";
 }
 
+// "W H NAME" a line for every picture, in name order: the engine gives a picture it cannot load
+// a placeholder of this size (engine/picture_sizes.h reads it).
+std::string PictureSizes(const Manifest& m) {
+  std::vector<const Entry*> pictures;
+  for (const auto& e : m.entries)
+    if (e.type == FileType::kPicture) pictures.push_back(&e);
+  std::sort(pictures.begin(), pictures.end(),
+            [](const Entry* a, const Entry* b) { return a->name < b->name; });
+  std::string out;
+  for (const Entry* e : pictures)
+    out += std::to_string(e->width) + " " + std::to_string(e->height) + " " + e->name + "\n";
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<Canvas> RenderPicture(const Entry& e, std::string& error) {
@@ -113,6 +127,8 @@ std::vector<std::string> GeneratePack(const Manifest& m, const std::string& out_
   std::vector<std::thread> pool;
   for (int j = 0; j < std::max(1, jobs); ++j) pool.emplace_back(work);
   for (auto& t : pool) t.join();
+  if (!WriteFile(out / kPictureSizesFile, PictureSizes(m)))
+    errors.push_back(std::string(kPictureSizesFile) + ": cannot write");
   std::sort(errors.begin(), errors.end());  // threads finish in any order
   return errors;
 }

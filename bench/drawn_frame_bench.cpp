@@ -1,0 +1,94 @@
+// How long one drawn frame takes on each screen: the engine's step and the whole draw on a real
+// (headless) OpenGL renderer, finished before the clock stops. On Mesa's llvmpipe run it with
+// LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
+//   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "app/game_application.h"
+#include "app/game_state.h"
+#include "app/navigation.h"
+#include "bench/bench_support.h"
+#include "engine/engine.h"
+#include "engine/render/window.h"
+#include "game/scene_table.h"
+
+namespace {
+
+using namespace eng;
+
+struct Screen {
+  const char* name;
+  // Brings the game to the screen's busiest moment; then each frame calls `frame`.
+  std::function<void()> reach;
+  std::function<void(float t)> frame;
+};
+
+Vec2 inWindow(Vec2 layerPoint) {
+  const Node& layer = *engine().runningScene()->mainLayer();
+  return engine().view().glToView(layer.toWorldSpace(layerPoint));
+}
+
+void settle(float seconds) {
+  for (int i = 0; i < int(seconds * 60); ++i) engine().step(1.0 / 60.0);
+}
+
+void playStage(int stage) {
+  whichLevel = stage;
+  engine().runScene(makeStageScene(stage));
+  settle(3);
+}
+
+// The soap in its tray, dragged to and fro over the hand.
+void dragSoap(float t) {
+  engine().touch(TouchPhase::Moved, inWindow({384 + 300 * std::sin(t), 560}));
+}
+
+const Screen kScreens[] = {
+    {"MainMenu", [] { settle(4); }, [](float) {}},
+    {"LevelMap", [] { engine().runScene(makeLevelMapScene()), settle(3); }, [](float) {}},
+    {"PhoneCall", [] { playStage(1); }, [](float) {}},
+    {"DinnerDate", [] { playStage(2); }, [](float) {}},
+    {"HandMehndiSoap",
+     [] {
+       playStage(5);
+       engine().touch(TouchPhase::Began, inWindow({164.86f, 109.77f}));
+     },
+     dragSoap},
+};
+
+void BM_DrawnFrame(benchmark::State& state) {
+  const Screen& screen = kScreens[state.range(0)];
+  bench::freshEngine();
+  auto window = GameWindow::open(768, 1024, /*headless=*/true);
+  if (!window) {
+    state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
+    return;
+  }
+  installSceneTable();
+  wedding_main();
+  engine().application()->launched();
+  screen.reach();
+  SDL_Renderer* sdl = SDL_GetRenderer(window->sdl());
+  float t = 0;
+  for (auto _ : state) {
+    screen.frame(t += 0.05f);
+    engine().step(1.0 / 60.0);
+    window->present();
+    // Reading one pixel back waits until the frame is really drawn.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    benchmark::DoNotOptimize(pixel);
+  }
+  state.SetLabel(screen.name);
+  window.reset();
+  Engine::reset();
+}
+BENCHMARK(BM_DrawnFrame)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Reading and writing whole files safely. Reading takes only regular files (a FIFO or a device
+// would block or never end) up to a size limit; writing goes to a temporary file beside the
+// target and is renamed into place, so a crash or a full disk never leaves a half-written file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// The whole file, or nullopt with why set ("not a regular file", "larger than 1048576 bytes",
+// the system's reason).
+std::optional<std::string> readFile(const std::string& path, size_t maxBytes, std::string& why);
+
+// Replaces path with bytes atomically; false with why set when anything failed, in which case
+// path is as it was and the temporary file is gone.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& why);
+
+}  // namespace eng
