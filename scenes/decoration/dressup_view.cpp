@@ -6,6 +6,7 @@
 #include "app/effects.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
+#include "engine/engine.h"
 #include "menus/setting_panel.h"
 
 namespace {
@@ -94,7 +95,9 @@ DressupView::DressupView()
               .logTouchEnds = true,
               .stage = kStage}) {}
 
+// Like the makeup, the stage starts in silence.
 void DressupView::build() {
+  eng::engine().audio().stopAllEffects();
   panel_.emplace(kPanels, [this](float seconds) { HoldTouchOFF(seconds); });
   background_ = createSprite(this, "DV_BRIDE_Bg.png", screenCentre());
   guardNode = background_;
