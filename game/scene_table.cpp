@@ -12,6 +12,7 @@
 #include "scenes/decoration/men_dressup.h"
 #include "scenes/decoration/photoshoot.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/mehndi/leg_mahendi_view.h"
 
 namespace {
 template <class Screen>
@@ -31,7 +32,7 @@ std::vector<StageRow> stageRows() {
        .make = maker<Hand_Mahendi_View>(),
        .panelNext = PanelLeadsTo::LevelMap,
        .panelGlobal = &setting_HMV},
-      {.number = 6, .panelGlobal = &setting_LMV},
+      {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
       {.number = 7, .advertOnArrival = true},
       {.number = 8,
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
