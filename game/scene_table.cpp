@@ -7,12 +7,17 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/card_decoration.h"
 #include "scenes/decoration/dressup_view.h"
 #include "scenes/decoration/makeup_view.h"
 #include "scenes/decoration/men_dressup.h"
 #include "scenes/decoration/photoshoot.h"
+#include "scenes/decoration/stage_decoration.h"
+#include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 #include "scenes/mehndi/leg_mahendi_view.h"
+#include "scenes/ritual/ganpati_sthapan.h"
+#include "scenes/ritual/mandap_decoration.h"
 
 namespace {
 template <class Screen>
@@ -26,15 +31,16 @@ std::vector<StageRow> stageRows() {
   return {
       {.number = 1, .make = maker<CallView>(), .advertOnArrival = true},
       {.number = 2, .make = maker<Dating_View>()},
-      {.number = 3},
-      {.number = 4},
+      {.number = 3, .make = maker<CardDecoration>()},
+      {.number = 4, .make = maker<StageDecoration>()},
       {.number = 5,
        .make = maker<Hand_Mahendi_View>(),
        .panelNext = PanelLeadsTo::LevelMap,
        .panelGlobal = &setting_HMV},
       {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
-      {.number = 7, .advertOnArrival = true},
+      {.number = 7, .make = maker<Gajra_View>(), .advertOnArrival = true},
       {.number = 8,
+       .make = maker<Ganpati_Sthapan>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
       {.number = 9},
@@ -45,7 +51,10 @@ std::vector<StageRow> stageRows() {
        .advertOnArrival = true},
       {.number = 11, .make = maker<DressupView>()},
       {.number = 12, .make = maker<MenDressup>()},
-      {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
+      {.number = 13,
+       .make = maker<Mandap_Decoration>(),
+       .advertOnArrival = true,
+       .panelGlobal = &setting},
       {.number = 14, .make = maker<Photoshoot>()},
   };
 }
