@@ -11,30 +11,21 @@
 #include "tests/harness/recording_host.h"
 
 void DressupTest::SetUp() {
-  isIphone5 = true;
-  whichLevel = 0;
+  DecorationTest::SetUp();
   for (const GameGlobal& g : gameGlobals())
     if (std::string_view(g.name).starts_with("Which")) *std::get<int*>(g.value) = 0;
-  installSceneTable();
   setCurrentHost(std::make_unique<testkit::RecordingHost>(&hostCalls));
 }
 
 void DressupTest::TearDown() {
   setCurrentHost(nullptr);
-  sceneTable() = {};
+  DecorationTest::TearDown();
 }
 
 // The game picks the landscape design for such a window at launch.
 void LandscapeDressupTest::SetUp() {
   DressupTest::SetUp();
   eng::engine().view().setDesignSize({1024, 768});
-}
-
-std::string DressupTest::running() {
-  const eng::Scene* scene = eng::engine().runningScene();
-  const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  const char* name = layer ? layer->gameClass() : nullptr;
-  return name ? name : "";
 }
 
 void DressupTest::tapOn(const eng::Node& node) {
@@ -71,8 +62,4 @@ std::vector<int> DressupTest::shownItems(const kit::ItemPanel& panel) {
     if (const eng::Sprite* t = panel.thumbnail(panel.category(), n); t && t->scale() > 0)
       items.push_back(n);
   return items;
-}
-
-int DressupTest::effectCount(const std::string& name) {
-  return int(std::ranges::count(h.audio().effectNames(), name));
 }

@@ -1,44 +1,27 @@
-// What the tests of the item-panel stages (the makeup, the dress-ups) and the photoshoot share: a
-// headless engine with the game's real scene table, a host that records its calls, the bride's
-// choices cleared, stages started as the level map starts them, and the player's moves on a
-// stage's item panels.
+// What the tests of the item-panel stages (the makeup, the dress-ups) and the photoshoot add to
+// the decoration tests' fixture: a host that records its calls, the bride's choices cleared, and
+// the player's moves on a stage's item panels.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "engine/engine.h"
 #include "scenes/kit/item_panel.h"
-#include "tests/harness/harness.h"
+#include "tests/decoration/decoration_fixture.h"
 
-class DressupTest : public ::testing::Test {
+class DressupTest : public DecorationTest {
  protected:
-  DressupTest() = default;
-  explicit DressupTest(eng::Size window) : h(window) {}
+  using DecorationTest::DecorationTest;
   void SetUp() override;
   void TearDown() override;
 
-  // The stage's scene as it is built, before it listens.
-  template <class S>
-  S& build(int stage) {
-    whichLevel = stage;
-    auto scene = S::scene();
-    auto* layer = static_cast<S*>(scene->mainLayer());
-    eng::engine().runScene(std::move(scene));
-    return *layer;
-  }
   // The stage's scene once it listens (2 s after the build).
   template <class S>
   S& start(int stage) {
-    S& s = build<S>(stage);
+    S& s = play<S>(stage);
     h.wait(kListening);
     return s;
   }
-  // The game class of the running scene's layer ("DressupView", "LevelScreen" …).
-  static std::string running();
 
   // A tap on the middle of the node's box, whatever panel holds it.
   void tapOn(const eng::Node& node);
@@ -50,14 +33,11 @@ class DressupTest : public ::testing::Test {
   // The items of the open category whose thumbnails are shown.
   static std::vector<int> shownItems(const kit::ItemPanel& panel);
 
-  int effectCount(const std::string& name);
-
   static constexpr float kListening = 2.05f;
   // The side panel's slide or the thumbnails' growth, and a frame to spare.
   static constexpr float kPanelSettles = 1.05f;
   // A tapped button's or thumbnail's pop.
   static constexpr float kPopEnds = 0.45f;
-  testkit::Harness h;
   std::vector<std::string> hostCalls;
 };
 

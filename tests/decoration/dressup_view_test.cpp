@@ -30,7 +30,7 @@ eng::Vec2 neckOnTheDress(const DressupView& d) {
 }
 
 TEST_F(Dressup, StartsInTheStartLookWithTheMadeUpFaceOnTheFigure) {
-  DressupView& d = build<DressupView>(kStage);
+  DressupView& d = play<DressupView>(kStage);
   EXPECT_EQ(d.part(bride::kDress)->pictureName(), "DV_BRIDE_DRESS_USE_0.png");
   EXPECT_EQ(d.part(FacePart::Hair)->pictureName(), "MV_Hair0.png");
   EXPECT_EQ(d.part(FacePart::EyeBrows)->pictureName(), "MV_EyeBrow9.png");
@@ -52,7 +52,7 @@ TEST_F(Dressup, StartsInTheStartLookWithTheMadeUpFaceOnTheFigure) {
 class LandscapeDressup : public LandscapeDressupTest {};
 
 TEST_F(LandscapeDressup, TheFaceStaysOnTheFigure) {
-  const DressupView& d = build<DressupView>(kStage);
+  const DressupView& d = play<DressupView>(kStage);
   const eng::Vec2 neck = neckOnTheDress(d);
   EXPECT_NEAR(neck.x, 7, 1);
   EXPECT_NEAR(neck.y, 360, 1);
@@ -161,7 +161,7 @@ TEST_F(Dressup, ShowsTheMakeupsLookAndItsOwnLastChoices) {
   WhichEyeBallTouch = 3, WhichEyeLashTouch = 4, WhichEyeShadowTouch = 5;
   WhichLipstickTouch = 6, WhichBlushTouch = 7, WhichJewelleryTouch = 8;
   WhichHairTouch = 2, WhichNecklaceTouch = 9, WhichDressTouch = 6;
-  const DressupView& d = build<DressupView>(kStage);
+  const DressupView& d = play<DressupView>(kStage);
   struct Shown {
     int part;
     const char* picture;

@@ -8,7 +8,7 @@ constexpr int kStage = 10;
 }  // namespace
 
 MakeupView& MakeupTest::build() {
-  return DressupTest::build<MakeupView>(kStage);
+  return DressupTest::play<MakeupView>(kStage);
 }
 
 MakeupView& MakeupTest::start() {

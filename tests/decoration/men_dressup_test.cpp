@@ -15,14 +15,10 @@ const eng::Vec2 kAway{1300, 0}, kIn{0, 0};
 class Groom : public DressupTest {
  protected:
   MenDressup& start() { return DressupTest::start<MenDressup>(kStage); }
-  int sparkleCount() {
-    return effectCount("Sparkle_2.mp3") + effectCount("Sparkle_3.mp3") +
-           effectCount("Sparkle_4.mp3");
-  }
 };
 
 TEST_F(Groom, StartsInHisStartOutfitAndListensAfterTwoSeconds) {
-  MenDressup& g = build<MenDressup>(kStage);
+  MenDressup& g = play<MenDressup>(kStage);
   EXPECT_EQ(g.part(groom::Kurta)->pictureName(), "MDV_Panel1_UI1.png");
   EXPECT_EQ(g.part(groom::Trousers)->pictureName(), "MDV_Panel2_UI1.png");
   EXPECT_EQ(g.part(groom::Turban)->pictureName(), "MDV_Panel3_UI0.png");
@@ -35,7 +31,7 @@ TEST_F(Groom, StartsInHisStartOutfitAndListensAfterTwoSeconds) {
 }
 
 TEST_F(Groom, BlinksAFifthOfASecondEveryThreeAndAHalf) {
-  MenDressup& g = build<MenDressup>(kStage);
+  MenDressup& g = play<MenDressup>(kStage);
   const eng::Sprite* lids = g.part(groom::Eyelids);
   h.frames(1);
   EXPECT_EQ(lids->opacity(), 255);
@@ -96,11 +92,11 @@ TEST_F(Groom, AChosenPieceFlashesGoldWithASparkleOnItsPart) {
   MenDressup& g = start();
   const kit::ItemPanel& p = g.itemPanel();
   openCategory(p, kTurban);
-  const int sparkles = sparkleCount();
+  const int before = sparkles();
   tapOn(*p.thumbnail(kTurban, 2));
   h.wait(0.45f);
   EXPECT_LT(p.thumbnail(kTurban, 2)->color().b, 50) << "gold";
-  EXPECT_EQ(sparkleCount(), sparkles + 1);
+  EXPECT_EQ(sparkles(), before + 1);
   tapOn(*p.thumbnail(kTurban, 1));
   tapOn(*p.thumbnail(kTurban, 2));
   EXPECT_EQ(g.part(groom::Turban)->pictureName(), "MDV_Panel3_UI1.png")
@@ -154,13 +150,13 @@ void expectOnTheirTrays(const kit::ItemPanel& p) {
 }
 
 TEST_F(Groom, ThePanelsPiecesStandOnTheirTrays) {
-  expectOnTheirTrays(build<MenDressup>(kStage).itemPanel());
+  expectOnTheirTrays(play<MenDressup>(kStage).itemPanel());
 }
 
 class LandscapeGroom : public LandscapeDressupTest {};
 
 TEST_F(LandscapeGroom, ThePanelsPiecesStandOnTheirTrays) {
-  const kit::ItemPanel& p = build<MenDressup>(kStage).itemPanel();
+  const kit::ItemPanel& p = play<MenDressup>(kStage).itemPanel();
   expectOnTheirTrays(p);
   EXPECT_EQ(p.thumbnail(kKurta, 1)->position().x, 934);
   EXPECT_LT(p.upperArrow()->boundingBox().maxY(), 768) << "on the screen";

@@ -38,7 +38,7 @@ class Photo : public DressupTest {
 };
 
 TEST_F(Photo, StraightFromTheMapTheBrideStandsInHerStartLookBesideTheGroom) {
-  const Photoshoot& p = build<Photoshoot>(kStage);
+  const Photoshoot& p = play<Photoshoot>(kStage);
   EXPECT_EQ(p.backdrop()->pictureName(), "PS_Bg_0.png");
   EXPECT_EQ(p.bridePart(bride::kDress)->pictureName(), "DV_BRIDE_DRESS_USE_0.png");
   EXPECT_EQ(p.bridePart(FacePart::Hair)->pictureName(), "MV_Hair0.png");
