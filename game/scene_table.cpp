@@ -18,6 +18,8 @@
 #include "scenes/mehndi/leg_mahendi_view.h"
 #include "scenes/ritual/ganpati_sthapan.h"
 #include "scenes/ritual/mandap_decoration.h"
+#include "scenes/ritual/haldi.h"
+#include "scenes/ritual/haldi_making.h"
 
 namespace {
 template <class Screen>
@@ -43,7 +45,7 @@ std::vector<StageRow> stageRows() {
        .make = maker<Ganpati_Sthapan>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
-      {.number = 9},
+      {.number = 9, .make = maker<HaldiMaking>(), .handOver = maker<Haldi>()},
       {.number = 10,
        .make = maker<MakeupView>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,

@@ -389,7 +389,7 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   use();
   cv.Ellipse(553, 308, 28, 30);
   use();
-  cv.RoundRect(312, 425, 170, 125, 30);
+  cv.RoundRect(312, 405, 170, 145, 30);  // the midriff, down into the band
   use();
   cv.Capsule({365, 430}, {366, 225}, 32);
   use();
@@ -399,6 +399,11 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   use();
   cv.Ellipse(450, 190, 40, 18);
   use();
+}
+// The band she wears across her thighs, between the checkpoints above and below it; the coat
+// leaves it bare.
+void HaldiBand(Canvas& cv) {
+  cv.RoundRect(305, 381, 190, 35, 16);
 }
 }  // namespace
 
@@ -410,7 +415,7 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
     cv.RoundRect(318, 545, 160, 150, 40);  // blouse
     cv.FillOutlined(ColorByName("yellow"), 3);
-    cv.RoundRect(305, 392, 190, 45, 18);  // a short skirt band
+    HaldiBand(cv);
     cv.FillOutlined(ColorByName("green"), 3);
     for (int s = -1; s <= 1; s += 2) {
       cv.Ellipse(398 + s * 26, 805, 8, 9);
@@ -431,6 +436,14 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
         cv.Fill(ColorByName("orange"), .5);
       }
     });
+    cairo_t* cr = cv.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cv.RoundRect(336, 545, 120, 150, 30);  // the blouse, but for the shoulders' edges
+    cairo_fill(cr);
+    HaldiBand(cv);
+    cairo_fill(cr);
+    cairo_restore(cr);
   } else {
     return false;
   }
