@@ -8,6 +8,7 @@
 #include "app/host.h"
 #include "app/navigation.h"
 #include "game/scene_table.h"
+#include "menus/level_screen.h"
 #include "tests/harness/recording_host.h"
 
 void DressupTest::SetUp() {
@@ -31,6 +32,21 @@ void LandscapeDressupTest::SetUp() {
 void DressupTest::tapOn(const eng::Node& node) {
   const eng::Rect box = node.boundingBox();
   h.tapAt(*node.parent(), {box.midX(), box.midY()});
+}
+
+void DressupTest::pickOnMap(int stage) {
+  auto& map = runningLayer<LevelScreen>();
+  while (map.page() < stage - 1) {
+    tapOn(*map.nextArrow());
+    h.wait(kMapArrowPops);
+  }
+  while (map.page() > stage - 1) {
+    tapOn(*map.previousArrow());
+    h.wait(kMapArrowPops);
+  }
+  h.wait(1);
+  tapOn(*map.card(stage - 1));
+  h.wait(kCardStarts);
 }
 
 void DressupTest::openCategory(const kit::ItemPanel& panel, int category) {

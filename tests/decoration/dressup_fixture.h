@@ -25,6 +25,14 @@ class DressupTest : public DecorationTest {
 
   // A tap on the middle of the node's box, whatever panel holds it.
   void tapOn(const eng::Node& node);
+  // On the running level map: turns to the stage's card, taps it and waits for the stage's
+  // scene to run.
+  void pickOnMap(int stage);
+  // The running scene's layer, as the stage class it is.
+  template <class S>
+  static S& runningLayer() {
+    return *static_cast<S*>(eng::engine().runningScene()->mainLayer());
+  }
   // Pages the tools to the category, taps its tool and lets the thumbnails grow.
   void openCategory(const kit::ItemPanel& panel, int category);
   // Pages the side panel to the item and taps it, and lets its pop end.
@@ -38,6 +46,8 @@ class DressupTest : public DecorationTest {
   static constexpr float kPanelSettles = 1.05f;
   // A tapped button's or thumbnail's pop.
   static constexpr float kPopEnds = 0.45f;
+  // The map's arrow pop; a card's 0.5 s wait and 1 s fade into its stage.
+  static constexpr float kMapArrowPops = 0.5f, kCardStarts = 1.6f;
   std::vector<std::string> hostCalls;
 };
 

@@ -31,10 +31,6 @@ class Photo : public DressupTest {
     tapOn(*panel.button(SettingPanel::Next));
     h.wait(kNextArrives);
   }
-  template <class S>
-  S& runningLayer() {
-    return *static_cast<S*>(eng::engine().runningScene()->mainLayer());
-  }
 };
 
 TEST_F(Photo, StraightFromTheMapTheBrideStandsInHerStartLookBesideTheGroom) {
@@ -118,15 +114,8 @@ TEST_F(Photo, ShowsTheLookChosenInTheMakeupAndTheDressupOfTheSameRun) {
   h.back();
   h.wait(2.2f);
   ASSERT_EQ(running(), "LevelScreen");
-  LevelScreen& map = runningLayer<LevelScreen>();
-  EXPECT_EQ(map.page(), 10) << "the map opens on the dress-up's card";
-  while (map.page() < kStage - 1) {
-    tapOn(*map.nextArrow());
-    h.wait(0.5f);
-  }
-  h.wait(1);
-  tapOn(*map.card(kStage - 1));
-  h.wait(1.6f);
+  EXPECT_EQ(runningLayer<LevelScreen>().page(), 10) << "the map opens on the dress-up's card";
+  pickOnMap(kStage);
   ASSERT_EQ(running(), "Photoshoot");
 
   const Photoshoot& photo = runningLayer<Photoshoot>();
