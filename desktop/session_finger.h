@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "desktop/session.h"
-#include "player/player_loop.h"
 #include "game/playthrough/finger.h"
+#include "player/player_loop.h"
 
 namespace desktop {
 

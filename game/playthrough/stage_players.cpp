@@ -7,11 +7,21 @@
 namespace play {
 
 namespace {
-constexpr std::array<StagePlayer, 4> kPlayers{{
+constexpr std::array<StagePlayer, 14> kPlayers{{
     {1, "CallView", playPhoneCall},
     {2, "Dating_View", playDinnerDate},
+    {3, "CardDecoration", playDecoration},
+    {4, "StageDecoration", playDecoration},
     {5, "Hand_Mahendi_View", playMehndi},
+    {6, "Leg_Mahendi_View", playMehndi},
+    {7, "Gajra_View", playHairFlowers},
+    {8, "Ganpati_Sthapan", playGanpati},
+    {9, "HaldiMaking", playTurmeric},
     {10, "MakeupView", playMakeup},
+    {11, "DressupView", playBrideDress},
+    {12, "MenDressup", playGroomDress},
+    {13, "Mandap_Decoration", playMandap},
+    {14, "Photoshoot", playPhotoshoot},
 }};
 
 constexpr std::array<const char*, 14> kTitles{

@@ -9,6 +9,15 @@ namespace play {
 void playPhoneCall(Finger& finger);
 void playDinnerDate(Finger& finger);
 void playMehndi(Finger& finger);
+// The invitation card and the wedding stage alike.
+void playDecoration(Finger& finger);
+void playHairFlowers(Finger& finger);
+void playGanpati(Finger& finger);
+void playTurmeric(Finger& finger);
 void playMakeup(Finger& finger);
+void playBrideDress(Finger& finger);
+void playGroomDress(Finger& finger);
+void playMandap(Finger& finger);
+void playPhotoshoot(Finger& finger);
 
 }  // namespace play
