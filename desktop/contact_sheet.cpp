@@ -1,13 +1,13 @@
 #include "desktop/contact_sheet.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/picture_file.h"
 
 namespace desktop {
 
@@ -83,10 +83,11 @@ std::string writeContactSheet(const std::string& title, const std::vector<SheetT
     const SDL_Rect tile{kGap + column * (kTileWidth + kGap),
                         kTitleHeight + row * (kTileHeight + kCaptionHeight + kGap), kTileWidth,
                         kTileHeight};
-    Surface loaded(tiles[i].picture.empty() ? nullptr : IMG_Load(tiles[i].picture.c_str()),
-                   SDL_FreeSurface);
+    std::string why;
+    const eng::PicturePtr loaded =
+        tiles[i].picture.empty() ? nullptr : eng::loadPicture(tiles[i].picture, why);
     Surface picture(
-        loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+        loaded ? SDL_ConvertSurfaceFormat(loaded->surface(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
         SDL_FreeSurface);
     if (picture) {
       // Fitted by width; a landscape screen leaves the tile's lower part empty.

@@ -55,7 +55,7 @@ class Photographer final : public play::Watcher {
     for (int stage = 1; stage <= kStages; ++stage) {
       const std::string& picture = pictures_[size_t(stage - 1)];
       tiles.push_back(
-          {picture, std::to_string(stage) + "  " + play::stageTitle(stage), "not built yet"});
+          {picture, std::to_string(stage) + "  " + play::stageTitle(stage), "not reached"});
     }
     const std::string path = folder_ + "/" + kGalleryFile;
     const std::string bad =
