@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "game/playthrough/players/players.h"
 #include "game/playthrough/running_scene.h"
 #include "scenes/mehndi/mehndi_stage.h"
@@ -8,7 +12,7 @@ namespace play {
 namespace {
 using mehndi::ToolRole;
 
-constexpr double kFirstGroupIn = 1.8, kNextToolIn = 2.2;
+constexpr double kFirstGroupIn = 1.8, kNextToolIn = 2.2, kToolSettles = 0.4;
 constexpr int kDesign = 3;
 constexpr int kDryer = 9;
 // Where the finger goes so that a tool's working area covers a sample point P. The soap, towel
@@ -40,13 +44,30 @@ int whiteTool(const MehndiStage& stage) {
   return 0;
 }
 
+// The sample points in the order a hand would take them: always the nearest one not yet
+// passed, from the tray on, so the tool never crosses the limb back and forth.
+std::vector<eng::Vec2> tourFrom(eng::Vec2 start, std::span<const eng::Vec2> points) {
+  std::vector<eng::Vec2> left(points.begin(), points.end()), tour;
+  eng::Vec2 at = start;
+  while (!left.empty()) {
+    auto nearest = std::min_element(left.begin(), left.end(), [at](eng::Vec2 a, eng::Vec2 b) {
+      return at.distance(a) < at.distance(b);
+    });
+    at = *nearest;
+    tour.push_back(at);
+    left.erase(nearest);
+  }
+  return tour;
+}
+
 // Picks the tool up from the tray and passes it over every sample point until it completes;
 // the towel only finds drops that hang where it passes, so a second pass finds the rest.
 void useTool(Finger& f, MehndiStage& stage, int tool) {
   const mehndi::ToolLook& look = mehndi::toolLook(tool);
   f.down(stage.toWorldSpace(look.trayAt));
+  const std::vector<eng::Vec2> tour = tourFrom(look.trayAt, stage.config().samplePoints);
   for (int pass = 0; pass < 2 && stage.holding(); ++pass)
-    for (eng::Vec2 point : stage.config().samplePoints) {
+    for (eng::Vec2 point : tour) {
       if (!stage.holding()) break;
       f.moveTo(stage.toWorldSpace(fingerFor(look, point)));
     }
@@ -65,16 +86,27 @@ void playMehndi(Finger& finger) {
   auto* stage = runningAs<MehndiStage>();
   if (!stage) return;
   finger.wait(kFirstGroupIn);
+  const auto choosing = [stage] { return stage->stepNumber() == int(mehndi::Step::Choosing); };
+  int used = 0;
   for (int turn = 0; turn < 2 * mehndi::kToolCount && !finger.stopped(); ++turn) {
-    if (stage->stepNumber() == int(mehndi::Step::Choosing)) {
+    if (choosing()) {
       chooseDesign(finger, *stage);
-    } else {
-      const int tool = whiteTool(*stage);
-      if (tool == 0) return;
-      useTool(finger, *stage, tool);
-      if (tool == kDryer) return;
+      finger.wait(kNextToolIn);
+      continue;
     }
-    finger.wait(kNextToolIn);
+    const int tool = whiteTool(*stage);
+    if (tool == 0) return;
+    useTool(finger, *stage, tool);
+    if (tool == kDryer) return;
+    used = tool;
+    // The next tool lights up on the tray, or the design strip comes up.
+    finger.waitFor(
+        [&] {
+          const int next = whiteTool(*stage);
+          return choosing() || (next != 0 && next != used);
+        },
+        kNextToolIn);
+    finger.wait(kToolSettles);
   }
 }
 
