@@ -41,7 +41,7 @@ struct Folder {
   ~Folder() { testkit::removeFolder(path); }
 };
 
-TEST(Demo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
+TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
   struct Case {
     const char* name;
     player::Launcher launcher;
