@@ -27,13 +27,20 @@ class KeepVideoUp : public testing::Environment {
 };
 const auto* const kVideo = testing::AddGlobalTestEnvironment(new KeepVideoUp);
 
-TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
-  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
+// The probe screen in a small real window.
+class RealWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
+    session.config.window = {384, 512};
+    const auto bad = session.launch();
+    ASSERT_FALSE(bad) << *bad;
+  }
   std::ostringstream out;
-  desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
-  session.config.window = {384, 512};
-  const auto bad = session.launch();
-  ASSERT_FALSE(bad) << *bad;
+  desktop::Session session{desktop::Display::Window, out, probe::launchProbe};
+};
+
+TEST_F(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   session.wait(0.3);  // let the window map
 
   const int status = std::system(
@@ -55,13 +62,7 @@ TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
 // Xvfb has no window manager, so the X window itself keeps its size in full screen: the test
 // sees the player fit the game into the screen's size and take touches there; how the bars
 // draw is a drawing test of its own.
-TEST(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
-  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
-  session.config.window = {384, 512};
-  const auto bad = session.launch();
-  ASSERT_FALSE(bad) << *bad;
+TEST_F(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
   session.wait(0.3);
 
   ASSERT_EQ(std::system("xdotool search --sync --name '^Wedding Day$' key --window %1 F11"), 0);
@@ -96,13 +97,7 @@ TEST(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
 
 // The self-playing demo's finger: the mouse pointer goes, and the hand is drawn at the touch,
 // its fingertip on the point and the hand below it.
-TEST(RealWindow, TheDemosFingerHidesThePointerAndShowsWhereTheGameIsTouched) {
-  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
-  session.config.window = {384, 512};
-  const auto bad = session.launch();
-  ASSERT_FALSE(bad) << *bad;
+TEST_F(RealWindow, TheDemosFingerHidesThePointerAndShowsWhereTheGameIsTouched) {
   session.showFinger();
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
 
