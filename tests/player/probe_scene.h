@@ -1,11 +1,13 @@
 // A tiny stand-in for a game screen: a layer squeezed like the game's (0.8 along the window's
-// long axis) that records every touch phase in its own coordinates, and a launcher that runs
-// it the way the game's launch would.
+// long axis) that records every touch phase in its own coordinates, a launcher that runs it the
+// way the game's launch would, and a host that answers every call.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/host.h"
 #include "engine/engine.h"
 
 namespace probe {
@@ -53,6 +55,15 @@ inline void launchProbe() {
   raw->addTouchListener(listener);
   scene->addChild(std::move(layer));
   e.runScene(std::move(scene));
+}
+
+class AnsweringHost final : public Host {
+ public:
+  bool callStatic(const char*, const char*) override { return true; }
+};
+
+inline std::unique_ptr<Host> answeringHost() {
+  return std::make_unique<AnsweringHost>();
 }
 
 inline ProbeLayer& layer() {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "desktop/session.h"
 #include "engine/node.h"
+#include "player/session.h"
 
-namespace desktop {
+namespace player {
 
 nlohmann::json dumpState(const Session& session);
 // One node and its subtree.
@@ -17,4 +17,4 @@ nlohmann::json dumpNode(const eng::Node& node);
 // Writes the dump, indented; the reason when the file can't be written.
 std::optional<std::string> writeDump(const Session& session, const std::string& path);
 
-}  // namespace desktop
+}  // namespace player

@@ -3,7 +3,7 @@
 // number. A second signal while that happens ends the program at once.
 #pragma once
 
-namespace desktop {
+namespace player {
 
 void catchStopSignals();
 // The signal that asked the player to stop, 0 while none has.
@@ -14,4 +14,4 @@ void forgetStopSignal();
 // status says which signal it was; otherwise the run's own status.
 int statusAfterRun(int status);
 
-}  // namespace desktop
+}  // namespace player

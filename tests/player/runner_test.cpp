@@ -1,4 +1,4 @@
-#include "desktop/runner.h"
+#include "player/runner.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <csignal>
 #include <sstream>
 
-#include "desktop/script.h"
-#include "tests/desktop/probe_scene.h"
+#include "player/script.h"
+#include "tests/player/probe_scene.h"
 
 namespace {
 
@@ -18,12 +18,12 @@ struct Outcome {
   std::string errors;
 };
 
-Outcome play(desktop::Session& session, const std::string& text) {
-  auto parsed = desktop::parseScript(text, "t.script");
-  EXPECT_TRUE(std::holds_alternative<desktop::Script>(parsed))
-      << std::get<desktop::ScriptError>(parsed).message;
+Outcome play(player::Session& session, const std::string& text) {
+  auto parsed = player::parseScript(text, "t.script");
+  EXPECT_TRUE(std::holds_alternative<player::Script>(parsed))
+      << std::get<player::ScriptError>(parsed).message;
   std::ostringstream err;
-  const int status = desktop::runScript(session, std::get<desktop::Script>(parsed), err);
+  const int status = player::runScript(session, std::get<player::Script>(parsed), err);
   return {status, err.str()};
 }
 
@@ -38,8 +38,7 @@ TEST(ScriptTouches, TapInASqueezedLayerArrivesAtTheLayerPointInBothOrientations)
   // y 200 is pixel 720 - 200 × 720 / 768 = 532.5.
   for (const Orientation& o :
        {Orientation{"600 800", {78.125f, 595.0f}}, Orientation{"1280 720", {228.0f, 532.5f}}}) {
-    std::ostringstream out;
-    desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+    player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
     const Outcome run =
         play(session, std::string("window ") + o.window + "\nlaunch\ntap 100 200\n");
     ASSERT_EQ(run.status, 0) << run.errors;
@@ -60,8 +59,7 @@ TEST(ScriptTouches, TapInASqueezedLayerArrivesAtTheLayerPointInBothOrientations)
 }
 
 TEST(ScriptTouches, DragMovesInStepsOfAtMostTenUnitsOneFrameApart) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
   ASSERT_EQ(play(session, "launch\ndrag 0 100 25 100\n").status, 0);
   const auto& seen = probe::layer().seen;
   ASSERT_EQ(seen.size(), 5u);  // began, three moves, ended
@@ -75,8 +73,7 @@ TEST(ScriptTouches, DragMovesInStepsOfAtMostTenUnitsOneFrameApart) {
 }
 
 TEST(ScriptTouches, TimedDragAndPathSpreadTheirMoves) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
   ASSERT_EQ(play(session, "launch\ndrag 0 0 600 0 0.5\npath 0 0 10 0 10 10\n").status, 0);
   const auto& seen = probe::layer().seen;
   // The timed drag: began, 30 moves over half a second, ended; then the path's two legs.
@@ -88,26 +85,23 @@ TEST(ScriptTouches, TimedDragAndPathSpreadTheirMoves) {
 }
 
 TEST(ScriptRun, AFailedExpectationStopsWithStatusOneAndTheLine) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
   const Outcome run =
       play(session, "launch\nexpect-scene ProbeView\nexpect-scene MainScreen\ntap 1 1\n");
-  EXPECT_EQ(run.status, desktop::kRunExpectationFailed);
+  EXPECT_EQ(run.status, player::kRunExpectationFailed);
   EXPECT_EQ(run.errors, "t.script:3: expected scene MainScreen, running ProbeView\n");
   EXPECT_TRUE(probe::layer().seen.empty()) << "nothing after the failed line runs";
 }
 
 TEST(ScriptRun, AMissingAssetsFolderStopsAtLaunch) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
   const Outcome run = play(session, "assets /nonexistent/art\nlaunch\n");
-  EXPECT_EQ(run.status, desktop::kRunBadInput);
+  EXPECT_EQ(run.status, player::kRunBadInput);
   EXPECT_EQ(run.errors, "t.script:2: assets: no folder /nonexistent/art\n");
 }
 
 TEST(ScriptRun, TheGameEndingItselfEndsTheRunWithStatusZero) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, [] {
+  player::Session session(player::Display::Headless, probe::answeringHost(), [] {
     probe::launchProbe();
     auto quit = std::make_shared<eng::TouchListener>();
     quit->began = [](const eng::Touch&) {
@@ -117,7 +111,7 @@ TEST(ScriptRun, TheGameEndingItselfEndsTheRunWithStatusZero) {
     probe::layer().addTouchListener(quit);
   });
   const Outcome run = play(session, "launch\ntap 1 1\nexpect-scene MainScreen\n");
-  EXPECT_EQ(run.status, desktop::kRunOk);
+  EXPECT_EQ(run.status, player::kRunOk);
   EXPECT_EQ(run.errors, "t.script:2: the game ended here; the rest of the script is skipped\n");
 }
 
@@ -126,9 +120,8 @@ TEST(ScriptRun, TheGameEndingItselfEndsTheRunWithStatusZero) {
 TEST(ScriptRun, AStopSignalEndsTheRunAtTheNextFrameAndFlushesTheStore) {
   for (int signal : {SIGTERM, SIGINT}) {
     for (const char* command : {"wait 3600", "drag 0 0 1000000 0"}) {
-      desktop::catchStopSignals();
-      std::ostringstream out;
-      desktop::Session session(desktop::Display::Headless, out, [signal] {
+      player::catchStopSignals();
+      player::Session session(player::Display::Headless, probe::answeringHost(), [signal] {
         probe::launchProbe();
         eng::engine().store().setBool("isAdLoaded", true);
         probe::layer().schedule("stop", 1.0f, [signal] { std::raise(signal); });
@@ -136,21 +129,20 @@ TEST(ScriptRun, AStopSignalEndsTheRunAtTheNextFrameAndFlushesTheStore) {
       const Outcome run = play(session, std::string("launch\n") + command + "\ntap 1 1\n");
       EXPECT_EQ(run.errors, "t.script:2: stopped by a signal; the rest of the script is skipped\n");
       EXPECT_LT(session.sinceLaunch(), 1.1) << command;
-      EXPECT_EQ(desktop::statusAfterRun(run.status), 128 + signal) << command;
+      EXPECT_EQ(player::statusAfterRun(run.status), 128 + signal) << command;
       EXPECT_TRUE(eng::SettingsStore(eng::engine().store().path()).boolValue("isAdLoaded"));
       const auto& seen = probe::layer().seen;
       if (!seen.empty()) {
         EXPECT_EQ(seen.back().phase, TouchPhase::Ended) << "the finger lifts";
       }
-      desktop::forgetStopSignal();
+      player::forgetStopSignal();
       std::signal(signal, SIG_DFL);
     }
   }
 }
 
 TEST(ScriptRun, WaitAdvancesWholeFrames) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
   ASSERT_EQ(play(session, "launch\nwait 1.5\n").status, 0);
   EXPECT_NEAR(session.sinceLaunch(), 1.5, 1e-6);
 }

@@ -1,13 +1,13 @@
-#include "desktop/runner.h"
+#include "player/runner.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "app/host.h"
-#include "desktop/state_dump.h"
+#include "player/state_dump.h"
 
-namespace desktop {
+namespace player {
 
 namespace {
 
@@ -171,4 +171,4 @@ int runScript(Session& session, const Script& script, std::ostream& err) {
   return Player(session, script, err).run();
 }
 
-}  // namespace desktop
+}  // namespace player

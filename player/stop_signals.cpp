@@ -1,4 +1,4 @@
-#include "desktop/stop_signals.h"
+#include "player/stop_signals.h"
 
 #include <signal.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 
-namespace desktop {
+namespace player {
 
 namespace {
 
@@ -43,4 +43,4 @@ int statusAfterRun(int status) {
   return 128 + signal;
 }
 
-}  // namespace desktop
+}  // namespace player

@@ -1,17 +1,16 @@
-#include "desktop/state_dump.h"
+#include "player/state_dump.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "app/bridge.h"
 #include "app/choice_globals.h"
 #include "engine/label.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "tests/desktop/probe_scene.h"
 #include "tests/harness/harness.h"
+#include "tests/player/probe_scene.h"
 
 namespace {
 
@@ -32,15 +31,14 @@ void launchSmallScene() {
 }
 
 TEST(StateDump, DescribesASmallSceneInFull) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, launchSmallScene);
+  player::Session session(player::Display::Headless, probe::answeringHost(), launchSmallScene);
   ASSERT_FALSE(session.launch());
   eng::engine().audio().playEffect("No_Such_Sound.mp3", false, 1, 0, 1);
   BridgeClass::ShowFullScreenAd();
   session.wait(0.5);
   WhichJewelleryTouch = 4;
 
-  const json d = desktop::dumpState(session);
+  const json d = player::dumpState(session);
   WhichJewelleryTouch = 0;
   EXPECT_NEAR(d["time"].get<double>(), 0.5, 1e-6);
   EXPECT_EQ(d["scene"], "ProbeView");
@@ -110,8 +108,7 @@ TEST(StateDump, ListsEveryAssetThatIsThereButCannotBeLoaded) {
       {"Broken_Music.mp3", ""},
   };
   for (const auto& [name, bytes] : damaged) std::ofstream(art + "/" + name) << bytes;
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, [] {
+  player::Session session(player::Display::Headless, probe::answeringHost(), [] {
     probe::launchProbe();
     auto& layer = probe::layer();
     layer.addChild(eng::Sprite::create("Broken.png"));
@@ -125,19 +122,18 @@ TEST(StateDump, ListsEveryAssetThatIsThereButCannotBeLoaded) {
   ASSERT_FALSE(session.launch());
   json expected = json::array();
   for (const auto& [name, bytes] : damaged) expected.push_back(name);
-  EXPECT_EQ(desktop::dumpState(session)["missing"], expected);
+  EXPECT_EQ(player::dumpState(session)["missing"], expected);
   testkit::removeFolder(art);
 }
 
 TEST(StateDump, WritesTheFileAndReportsAnUnwritablePath) {
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Headless, out, probe::launchProbe);
+  player::Session session(player::Display::Headless, probe::answeringHost(), probe::launchProbe);
   ASSERT_FALSE(session.launch());
   const std::string path = testing::TempDir() + "/dump-test/state.json";
-  ASSERT_FALSE(desktop::writeDump(session, path));
+  ASSERT_FALSE(player::writeDump(session, path));
   std::ifstream in(path);
   EXPECT_EQ(json::parse(in)["scene"], "ProbeView");
-  EXPECT_EQ(desktop::writeDump(session, "/proc/nowhere/state.json"),
+  EXPECT_EQ(player::writeDump(session, "/proc/nowhere/state.json"),
             "dump: cannot write /proc/nowhere/state.json");
 }
 

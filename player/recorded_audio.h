@@ -9,7 +9,7 @@
 
 #include "engine/audio/recording_audio.h"
 
-namespace desktop {
+namespace player {
 
 class RecordedAudio final : public eng::Audio {
  public:
@@ -37,4 +37,4 @@ class RecordedAudio final : public eng::Audio {
   std::map<int, int> deviceIds_;
 };
 
-}  // namespace desktop
+}  // namespace player

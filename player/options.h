@@ -9,13 +9,14 @@
 
 #include "engine/math.h"
 
-namespace desktop {
+namespace player {
 
 struct Options {
   std::optional<eng::Size> window;  // unset: fit the screen
   std::string assets, store, script;
   std::optional<uint32_t> seed;
   bool headless = false;
+  bool fullscreen = false;
   bool help = false;
 };
 
@@ -26,4 +27,4 @@ struct OptionsError {
 std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>& args);
 const char* usageText();
 
-}  // namespace desktop
+}  // namespace player

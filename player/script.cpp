@@ -1,4 +1,4 @@
-#include "desktop/script.h"
+#include "player/script.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "engine/file_io.h"
 
-namespace desktop {
+namespace player {
 
 namespace {
 
@@ -234,4 +234,4 @@ std::variant<Script, ScriptError> loadScript(const std::string& path) {
   return parseScript(*text, path);
 }
 
-}  // namespace desktop
+}  // namespace player

@@ -1,8 +1,8 @@
-#include "desktop/recorded_audio.h"
+#include "player/recorded_audio.h"
 
 #include "engine/engine.h"
 
-namespace desktop {
+namespace player {
 
 RecordedAudio::RecordedAudio(const double* clock, std::unique_ptr<eng::Audio> device)
     : record_(clock), device_(std::move(device)) {}
@@ -58,4 +58,4 @@ void RecordedAudio::setEffectsVolume(float v) {
   if (device_) device_->setEffectsVolume(v);
 }
 
-}  // namespace desktop
+}  // namespace player

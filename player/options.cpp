@@ -1,9 +1,9 @@
-#include "desktop/options.h"
+#include "player/options.h"
 
 #include <charconv>
 #include <string_view>
 
-namespace desktop {
+namespace player {
 
 namespace {
 
@@ -36,6 +36,7 @@ window, on a fixed 1/60 s clock.
                    (default: the per-user data folder; headless: a temporary folder)
   --seed N         seeds the game's random generator (default: the clock; headless: 1)
   --headless       no window, and sound is decoded but heard nowhere
+  --fullscreen     starts in full screen (F11 switches it on and off)
   --script FILE    plays a script of commands (see docs/player.md), then exits
   --help           this text
 
@@ -68,6 +69,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       if (auto bad = flag(o.help)) return *bad;
     } else if (name == "--headless") {
       if (auto bad = flag(o.headless)) return *bad;
+    } else if (name == "--fullscreen") {
+      if (auto bad = flag(o.fullscreen)) return *bad;
     } else if (name == "--window" || name == "--assets" || name == "--store" || name == "--seed" ||
                name == "--script") {
       const auto v = value();
@@ -91,4 +94,4 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
   return o;
 }
 
-}  // namespace desktop
+}  // namespace player

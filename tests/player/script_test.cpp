@@ -1,12 +1,12 @@
-#include "desktop/script.h"
+#include "player/script.h"
 
 #include <gtest/gtest.h>
 
-#include "desktop/options.h"
+#include "player/options.h"
 
 namespace {
 
-using desktop::Op;
+using player::Op;
 
 struct BadLine {
   const char* script;
@@ -44,8 +44,8 @@ TEST(ScriptParsing, BadLinesStopWithFileLineAndReason) {
       {"launch\ndump a.json b.json", "s.txt:2: dump needs FILE"},
   };
   for (const BadLine& c : cases) {
-    const auto parsed = desktop::parseScript(c.script, "s.txt");
-    const auto* error = std::get_if<desktop::ScriptError>(&parsed);
+    const auto parsed = player::parseScript(c.script, "s.txt");
+    const auto* error = std::get_if<player::ScriptError>(&parsed);
     ASSERT_NE(error, nullptr) << c.script;
     EXPECT_EQ(error->message, c.message) << c.script;
   }
@@ -64,21 +64,21 @@ TEST(ScriptParsing, AnOverlongWordIsEchoedShortened) {
                                          "...\" (100000 bytes) is longer than 4096 bytes"},
   };
   for (const auto& c : cases) {
-    const auto parsed = desktop::parseScript(c.script, "s.txt");
-    ASSERT_TRUE(std::holds_alternative<desktop::ScriptError>(parsed));
-    EXPECT_EQ(std::get<desktop::ScriptError>(parsed).message, c.message);
+    const auto parsed = player::parseScript(c.script, "s.txt");
+    ASSERT_TRUE(std::holds_alternative<player::ScriptError>(parsed));
+    EXPECT_EQ(std::get<player::ScriptError>(parsed).message, c.message);
   }
 }
 
 TEST(ScriptParsing, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
-  const auto parsed = desktop::parseScript("\xEF\xBB\xBFlaunch\nwait 1\n", "s.txt");
-  ASSERT_TRUE(std::holds_alternative<desktop::Script>(parsed))
-      << std::get<desktop::ScriptError>(parsed).message;
-  EXPECT_EQ(std::get<desktop::Script>(parsed).commands.front().op, Op::Launch);
+  const auto parsed = player::parseScript("\xEF\xBB\xBFlaunch\nwait 1\n", "s.txt");
+  ASSERT_TRUE(std::holds_alternative<player::Script>(parsed))
+      << std::get<player::ScriptError>(parsed).message;
+  EXPECT_EQ(std::get<player::Script>(parsed).commands.front().op, Op::Launch);
 }
 
 TEST(ScriptParsing, ReadsCommandsSkippingCommentsAndBlankLines) {
-  const auto parsed = desktop::parseScript(
+  const auto parsed = player::parseScript(
       "window 1024 768   # landscape\n"
       "\n"
       "  seed 42\n"
@@ -87,7 +87,7 @@ TEST(ScriptParsing, ReadsCommandsSkippingCommentsAndBlankLines) {
       "host closed 1\n"
       "expect-scene MainScreen # the menu\n",
       "s.txt");
-  const auto* script = std::get_if<desktop::Script>(&parsed);
+  const auto* script = std::get_if<player::Script>(&parsed);
   ASSERT_NE(script, nullptr);
   const auto& cmds = script->commands;
   ASSERT_EQ(cmds.size(), 6u);
@@ -115,8 +115,8 @@ TEST(ScriptParsing, OnlyARegularFileIsReadAsAScript) {
       {"/dev/zero", "/dev/zero: cannot read the script: not a regular file"},
   };
   for (const auto& c : cases) {
-    const auto loaded = desktop::loadScript(c.path);
-    const auto* error = std::get_if<desktop::ScriptError>(&loaded);
+    const auto loaded = player::loadScript(c.path);
+    const auto* error = std::get_if<player::ScriptError>(&loaded);
     ASSERT_NE(error, nullptr) << c.path;
     EXPECT_EQ(error->message, c.message);
   }
@@ -132,17 +132,18 @@ TEST(PlayerOptions, BadOptionsGetOneLineEach) {
       {{"--headless=yes"}, "--headless takes no value"},
   };
   for (const auto& [args, message] : cases) {
-    const auto parsed = desktop::parseOptions(args);
-    const auto* error = std::get_if<desktop::OptionsError>(&parsed);
+    const auto parsed = player::parseOptions(args);
+    const auto* error = std::get_if<player::OptionsError>(&parsed);
     ASSERT_NE(error, nullptr) << args[0];
     EXPECT_EQ(error->message, message);
   }
 }
 
 TEST(PlayerOptions, ReadsEveryOption) {
-  const auto parsed = desktop::parseOptions({"--window=1280x720", "--assets", "art", "--store",
-                                             "st", "--seed", "7", "--headless", "--script", "a"});
-  const auto* o = std::get_if<desktop::Options>(&parsed);
+  const auto parsed =
+      player::parseOptions({"--window=1280x720", "--assets", "art", "--store", "st", "--seed", "7",
+                            "--headless", "--script", "a", "--fullscreen"});
+  const auto* o = std::get_if<player::Options>(&parsed);
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->window, (eng::Size{1280, 720}));
   EXPECT_EQ(o->assets, "art");
@@ -150,6 +151,7 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_EQ(o->seed, 7u);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->script, "a");
+  EXPECT_TRUE(o->fullscreen);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <iosfwd>
 
-#include "desktop/script.h"
-#include "desktop/session.h"
+#include "player/script.h"
+#include "player/session.h"
 
-namespace desktop {
+namespace player {
 
 // Exit statuses of a run.
 constexpr int kRunOk = 0;
@@ -18,4 +18,4 @@ constexpr int kRunBadInput = 2;
 // status 0) when the game ends itself.
 int runScript(Session& session, const Script& script, std::ostream& err);
 
-}  // namespace desktop
+}  // namespace player

@@ -1,4 +1,4 @@
-#include "desktop/state_dump.h"
+#include "player/state_dump.h"
 
 #include <cmath>
 #include <filesystem>
@@ -12,7 +12,7 @@
 #include "engine/progress.h"
 #include "engine/sprite.h"
 
-namespace desktop {
+namespace player {
 
 using nlohmann::json;
 
@@ -88,10 +88,9 @@ json effects(const eng::RecordingAudio& audio, double launch) {
   return out;
 }
 
-json hostCalls(const DesktopHost& host, double launch) {
+json hostCalls(const std::vector<RecordedHost::Call>& calls, double launch) {
   json out = json::array();
-  for (const auto& c : host.calls())
-    out.push_back({{"t", seconds(c.time - launch)}, {"call", c.method}});
+  for (const auto& c : calls) out.push_back({{"t", seconds(c.time - launch)}, {"call", c.method}});
   return out;
 }
 
@@ -150,7 +149,7 @@ json dumpState(const Session& session) {
       {"volumes", {{"music", audio.musicVolume()}, {"effects", audio.effectsVolume()}}},
       {"music", music(audio)},
       {"effects", effects(audio, launch)},
-      {"host", hostCalls(session.host(), launch)},
+      {"host", hostCalls(session.hostCalls(), launch)},
       {"log", logLines(launch)},
       {"missing", e.assets().missing()},
       {"root", scene ? dumpNode(*scene) : json(nullptr)},
@@ -168,4 +167,4 @@ std::optional<std::string> writeDump(const Session& session, const std::string& 
   return std::nullopt;
 }
 
-}  // namespace desktop
+}  // namespace player

@@ -12,7 +12,7 @@
 
 #include "engine/math.h"
 
-namespace desktop {
+namespace player {
 
 constexpr size_t kMaxScriptBytes = 1u << 20;
 constexpr double kMaxSeconds = 3600;        // a wait, or a drag's duration
@@ -71,4 +71,4 @@ std::variant<Script, ScriptError> parseScript(std::string_view text, const std::
 // Reads and parses a file; a file that can't be read is an error too.
 std::variant<Script, ScriptError> loadScript(const std::string& path);
 
-}  // namespace desktop
+}  // namespace player
