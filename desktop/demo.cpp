@@ -37,9 +37,6 @@ class Photographer final : public play::Watcher {
     out_ << "  stage " << stage << ", " << play::stageTitle(stage) << ": "
          << (takesPictures_ ? pictures_[size_t(stage - 1)] : "finished") << '\n';
   }
-  void passed(int stage) override {
-    out_ << "  stage " << stage << ", " << play::stageTitle(stage) << ": not built yet\n";
-  }
   void take() {
     if (!takesPictures_ || current_ == 0 || !failure_.empty()) return;
     const std::string path = folder_ + "/" + stageFile(current_);

@@ -61,15 +61,12 @@ class Run {
     for (int stage = 1; stage <= last; ++stage) {
       const StageRow* row = findStage(stage);
       if (!row || !row->make) {
-        out_.notBuilt.push_back(stage);
-        w_.passed(stage);
-        continue;
+        fail(stageName(stage) + " has no scene");
+        return;
       }
       if (!playStage(stage)) return;
       if (stage < last && !pressNext(stage)) return;
     }
-    if (out_.lastFinished != last)
-      fail("the last stage, " + stageName(last) + ", is not built yet");
   }
 
   bool playStage(int stage) {

@@ -1,11 +1,10 @@
 // The whole wedding as a player plays it: from the launch through the splash, the main menu and
 // the level map to stage 1, then every stage in order through the settings panel's next button,
-// and through the level map wherever the panel sends the player there. A stage that is not
-// built yet is passed by on the map. The demo and the whole-game test both run it.
+// and through the level map wherever the panel sends the player there. The demo and the
+// whole-game test both run it.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/playthrough/finger.h"
 
@@ -21,14 +20,11 @@ class Watcher {
   virtual void arrived(int /*stage*/, Route) {}
   // Its settings panel is open.
   virtual void finished(int /*stage*/) {}
-  // Not built yet: passed by on the level map.
-  virtual void passed(int /*stage*/) {}
 };
 
 struct Outcome {
   // The last stage whose settings panel opened, 0 for none.
   int lastFinished = 0;
-  std::vector<int> notBuilt;
   // Empty when the last stage's panel opened; otherwise one line naming the stage it ended at.
   std::string failure;
 };

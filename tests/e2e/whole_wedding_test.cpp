@@ -127,7 +127,6 @@ TEST(WholeWedding, PlaysEveryStageInOrderFromTheLaunchToTheLastPanel) {
   const play::Outcome outcome = play::playWholeGame(finger, recorder);
   EXPECT_EQ(outcome.failure, "");
   EXPECT_EQ(outcome.lastFinished, 14);
-  EXPECT_TRUE(outcome.notBuilt.empty());
 
   for (const Expected& e : kStages) {
     SCOPED_TRACE("stage " + std::to_string(e.stage));
