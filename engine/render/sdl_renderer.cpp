@@ -109,36 +109,46 @@ SdlRenderer::~SdlRenderer() {
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
+SDL_Rect SdlRenderer::screenArea() const {
+  if (const auto& area = device_->screenArea()) return *area;
+  SDL_Rect whole{};
+  SDL_GetRendererOutputSize(sdl_, &whole.w, &whole.h);
+  return whole;
+}
+
 Affine SdlRenderer::screenTransform() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  const SDL_Rect area = screenArea();
   const Size design = engine().view().designSize();
-  const float sx = design.width > 0 ? w / design.width : 1;
-  const float sy = design.height > 0 ? h / design.height : 1;
-  return {sx, 0, 0, -sy, 0, float(h)};
+  const float sx = design.width > 0 ? area.w / design.width : 1;
+  const float sy = design.height > 0 ? area.h / design.height : 1;
+  return {sx, 0, 0, -sy, float(area.x), float(area.y + area.h)};
 }
 
 Affine SdlRenderer::toPixels() const {
   return targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
 }
 
-std::pair<int, int> SdlRenderer::targetSize() const {
-  int w = 0, h = 0;
-  if (targets_.empty())
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-  else
-    w = targets_.back().width, h = targets_.back().height;
-  return {w, h};
+SDL_Rect SdlRenderer::targetArea() const {
+  if (targets_.empty()) return screenArea();
+  return {0, 0, targets_.back().width, targets_.back().height};
 }
 
 bool SdlRenderer::shows(const Rect& world) const {
   const Rect px = toPixels().apply(world);
-  const auto [w, h] = targetSize();
-  return px.maxX() > 0 && px.maxY() > 0 && px.minX() < w && px.minY() < h;
+  const SDL_Rect area = targetArea();
+  return px.maxX() > area.x && px.maxY() > area.y && px.minX() < area.x + area.w &&
+         px.minY() < area.y + area.h;
 }
 
+// On the screen the viewport is the whole window, asked afresh because SDL misses some size
+// changes (full screen without a window manager); nothing draws outside the game's area, so
+// what hangs over the design's edges stays out of the bars beside it.
 void SdlRenderer::bind(SDL_Texture* target) {
   SDL_SetRenderTarget(sdl_, target);
+  if (target) return;
+  SDL_RenderSetViewport(sdl_, nullptr);
+  const SDL_Rect area = screenArea();
+  SDL_RenderSetClipRect(sdl_, device_->screenArea() ? &area : nullptr);
 }
 
 void SdlRenderer::beginFrame() {
@@ -209,11 +219,14 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
     scratch_[i] =
         SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
   }
-  const auto [w, h] = targetSize();
-  if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) return;  // wholly outside the target
+  const SDL_Rect area = targetArea();
+  if (x1 <= area.x || y1 <= area.y || x0 >= area.x + area.w || y0 >= area.y + area.h) return;
   if (targets_.empty() && clearPending_) {
-    // A picture that replaces every pixel of the screen makes the clear pointless.
+    // A picture that replaces every pixel of the window makes the clear pointless.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
     const bool coversScreen = blend == kBlendReplace && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h &&
+                              !device_->screenArea() &&
                               isUprightRectangle(scratch_, x0, y0, x1, y1);
     if (coversScreen) clearPending_ = false;
     clearScreenIfPending();
@@ -223,7 +236,7 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
   SDL_Rect steadyAt{};
   if (targets_.empty() && ref.picture && *ref.picture) {
     const uint64_t upload = textures_[ref.picture->get()].upload;
-    steady = resamples_.replacement(texture, upload, scratch_, w, h, steadyAt);
+    steady = resamples_.replacement(texture, upload, scratch_, area, steadyAt);
     if (steady) texture = steady;
   }
   const SDL_BlendMode mode = toSdl(blend);

@@ -2,12 +2,12 @@
 // per picture and uploaded again when its version changes (the picture's own pixels are let go
 // once uploaded); canvases are SDL target textures. Draws wholly outside their target are
 // skipped.
-// World positions on the screen are design units, stretched over the window (exact fit).
+// World positions on the screen are design units, stretched over the window (exact fit) or
+// over the device's screen area.
 #pragma once
 
 #include <memory>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "engine/render/sdl_device.h"
@@ -50,10 +50,11 @@ class SdlRenderer final : public Renderer {
 
   SDL_Texture* textureFor(const PicturePtr& picture);
   SDL_Texture* textureFor(const TextureRef& ref);
+  SDL_Rect screenArea() const;
   Affine screenTransform() const;
   Affine toPixels() const;
-  // The current target's size in pixels.
-  std::pair<int, int> targetSize() const;
+  // The current target's pixels that can be drawn: the screen area, or a whole canvas.
+  SDL_Rect targetArea() const;
   void bind(SDL_Texture* target);
   // The frame's clear waits for the first draw on the screen, which may make it needless.
   void clearScreenIfPending();

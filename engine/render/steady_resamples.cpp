@@ -41,17 +41,18 @@ bool uprightRectangle(const std::vector<SDL_Vertex>& v, Corners& c) {
            p.tex_coord.y == (top ? c.uvTopLeft.y : c.uvBottomRight.y);
   });
 }
-// Cuts the rectangle to the screen, its picture coordinates with it: only what shows is kept.
-void clip(Corners& c, float screenW, float screenH) {
-  auto cut = [](float& lo, float& hi, float& uvLo, float& uvHi, float limit) {
+// Cuts the rectangle to the screen's area, its picture coordinates with it: only what shows is
+// kept.
+void clip(Corners& c, const SDL_Rect& area) {
+  auto cut = [](float& lo, float& hi, float& uvLo, float& uvHi, int from, int length) {
     const float span = hi - lo, uvSpan = uvHi - uvLo;
-    const float newLo = std::max(lo, 0.0f), newHi = std::min(hi, limit);
+    const float newLo = std::max(lo, float(from)), newHi = std::min(hi, float(from + length));
     const float uvNewLo = uvLo + uvSpan * (newLo - lo) / span;
     uvHi = uvLo + uvSpan * (newHi - lo) / span, uvLo = uvNewLo;
     lo = newLo, hi = newHi;
   };
-  cut(c.x0, c.x1, c.uvTopLeft.x, c.uvBottomRight.x, screenW);
-  cut(c.y0, c.y1, c.uvTopLeft.y, c.uvBottomRight.y, screenH);
+  cut(c.x0, c.x1, c.uvTopLeft.x, c.uvBottomRight.x, area.x, area.w);
+  cut(c.y0, c.y1, c.uvTopLeft.y, c.uvBottomRight.y, area.y, area.h);
 }
 }  // namespace
 
@@ -61,11 +62,11 @@ SteadyResamples::~SteadyResamples() {
 }
 
 SDL_Texture* SteadyResamples::replacement(SDL_Texture* source, uint64_t upload,
-                                          const std::vector<SDL_Vertex>& quad, int screenW,
-                                          int screenH, SDL_Rect& to) {
+                                          const std::vector<SDL_Vertex>& quad, const SDL_Rect& area,
+                                          SDL_Rect& to) {
   Corners c;
   if (!uprightRectangle(quad, c)) return nullptr;
-  clip(c, float(screenW), float(screenH));
+  clip(c, area);
   const int w = int(std::lround(c.x1 - c.x0)), h = int(std::lround(c.y1 - c.y0));
   if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return nullptr;
   int tw = 0, th = 0;

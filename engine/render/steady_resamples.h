@@ -20,12 +20,11 @@ class SteadyResamples {
   SteadyResamples& operator=(const SteadyResamples&) = delete;
 
   // The texture to copy pixel for pixel to `to`, upright and unscaled, instead of drawing `quad`
-  // (six pixel-space vertices on a screen of screenW × screenH) with `source` (whose upload is
-  // numbered `upload`); only the part on the screen is kept. Null when the draw is drawn as it
+  // (six pixel-space vertices on the screen) with `source` (whose upload is numbered `upload`);
+  // only the part within the screen's drawn area is kept. Null when the draw is drawn as it
   // is: not an upright rectangle of one colour, already pixel for pixel, or new this frame.
   SDL_Texture* replacement(SDL_Texture* source, uint64_t upload,
-                           const std::vector<SDL_Vertex>& quad, int screenW, int screenH,
-                           SDL_Rect& to);
+                           const std::vector<SDL_Vertex>& quad, const SDL_Rect& area, SDL_Rect& to);
   // Lets go of the resamples this frame did not draw.
   void endFrame();
 
