@@ -1,7 +1,9 @@
 // How long a scene takes to build and start, from the tap that asks for it to the end of that
 // frame: the scene made, put on, and one step run. The picture files are warm in the system's
 // cache (every iteration builds the same scene), but each build starts from an empty picture
-// cache, as the first visit to a screen in a run does:
+// cache, as the first visit to a screen in a run does. With `/drawn` the scene's first frame is
+// drawn too, as after a cut: that frame waits for whatever pictures are still decoding (after a
+// fade they have had its first half to decode in):
 //   build/bench/wedding_bench --benchmark_filter=SceneBuild
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -23,6 +25,7 @@ using namespace eng;
 
 void BM_SceneBuild(benchmark::State& state) {
   const int which = int(state.range(0));  // 0: the level map, else that stage
+  const bool drawn = state.range(1) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     bench::freshEngine();
@@ -39,6 +42,13 @@ void BM_SceneBuild(benchmark::State& state) {
 
     engine().runScene(which == 0 ? makeLevelMapScene() : makeStageScene(which));
     engine().step(1.0 / 60.0);
+    if (drawn) {
+      window->present();
+      Uint32 pixel = 0;  // reading a pixel back waits until the frame is really drawn
+      const SDL_Rect one{0, 0, 1, 1};
+      SDL_RenderReadPixels(SDL_GetRenderer(window->sdl()), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+      benchmark::DoNotOptimize(pixel);
+    }
 
     state.PauseTiming();
     window.reset();
@@ -47,6 +57,10 @@ void BM_SceneBuild(benchmark::State& state) {
   }
   state.SetLabel(which == 0 ? "LevelMap" : "Stage " + std::to_string(which));
 }
-BENCHMARK(BM_SceneBuild)->DenseRange(0, 14)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneBuild)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {0, 1}})
+    ->ArgNames({"", "drawn"})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
