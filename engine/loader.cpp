@@ -43,7 +43,8 @@ class Loader {
       {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
+        // At the program's end nobody waits for what is still queued.
+        if (stopping_) return;
         job = std::move(jobs_.front());
         jobs_.pop_front();
       }
