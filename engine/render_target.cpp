@@ -70,6 +70,7 @@ void RenderTarget::begin(bool clearFirst, Color4 clearColor) {
     logf(LogLevel::Warn, "render", "render target has no canvas; nothing is drawn into it");
     return;
   }
+  drawPending();
   if (clearFirst) clear(clearColor);
   engine().renderer().pushTarget(*c, worldToPixels());
   drawing_ = true;
@@ -87,6 +88,7 @@ void RenderTarget::end() {
 void RenderTarget::clear(Color4 color) {
   Canvas* c = canvas();
   if (!c) return;
+  drawPending();
   engine().renderer().clear(*c, color);
   held_ = color.a == 0 ? Rect{} : Rect{0, 0, float(width_), float(height_)};
 }
@@ -111,10 +113,12 @@ void RenderTarget::drawNode(Node& node) {
 }
 
 void RenderTarget::renderNow() {
+  drawPending();
   engine().renderer().flush();
 }
 
 PicturePtr RenderTarget::snapshot() {
+  drawPending();
   Canvas* c = canvas();
   return c ? engine().renderer().read(*c) : blankPicture(width_, height_);
 }
@@ -127,6 +131,7 @@ bool RenderTarget::savePng(const std::string& path) {
 // Only the held area is drawn: a cleared cover costs nothing, a cover over one hand costs that
 // hand, not the screen.
 void RenderTarget::draw(Renderer& r, const Affine& toWorld) {
+  drawPending();
   if (opacity() == 0 || isEmpty(held_) || !canvas()) return;
   const Color4 c = premultiplied(color(), opacity());
   const float w = float(width_), h = float(height_);

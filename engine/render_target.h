@@ -45,6 +45,9 @@ class RenderTarget : public Node {
   Rect heldArea() const { return held_; }
 
  protected:
+  // Draws what a kind of target gathers to draw in one go (a cover's stamps), before anything
+  // else reads, clears, shows or draws into its pixels.
+  virtual void drawPending() {}
   // Grows the held area by where a subtree lands in the target.
   void hold(const Node& node, const Affine& parentToWorld);
   // The coordinates a node without a parent is placed in (see above).

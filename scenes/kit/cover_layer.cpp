@@ -24,7 +24,7 @@ void CoverLayer::capture(std::initializer_list<eng::Node*> nodes) {
     if (node) pen.copy(*node);
 }
 
-CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover), blend_(blend) {
+CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover) {
   if (cover.penDown_) {
     eng::logf(eng::LogLevel::Warn, "cover", "a second pen on the cover layer draws nothing");
     return;
@@ -33,8 +33,8 @@ CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover), b
     eng::logf(eng::LogLevel::Warn, "cover", "the cover layer is already being drawn into");
     return;
   }
-  cover.begin();
-  if (!cover.drawing()) return;
+  if (cover.stampBlend_ != blend) cover.drawPending();  // one batch, one blend
+  cover.stampBlend_ = blend;
   cover.brush_->setBlend(blend);
   parentToWorld_ = cover.parentToWorld();
   cover.penDown_ = active_ = true;
@@ -42,9 +42,10 @@ CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover), b
 
 CoverLayer::Pen::~Pen() {
   if (!active_) return;
-  drawStamps();
-  cover_.end();
   cover_.penDown_ = false;
+  // A cover that is not being shown still takes its stamps now and then.
+  constexpr size_t kMostWaitingStamps = 4096;
+  if (cover_.stamps_.size() > 6 * kMostWaitingStamps) cover_.drawPending();
 }
 
 void CoverLayer::Pen::stamp(eng::Vec2 p) {
@@ -61,11 +62,17 @@ void CoverLayer::Pen::stamp(eng::Vec2 p) {
   cover_.stamps_.insert(cover_.stamps_.end(), quad.begin(), quad.end());
 }
 
-void CoverLayer::Pen::drawStamps() {
-  if (cover_.stamps_.empty()) return;
-  eng::engine().renderer().drawTriangles(eng::TextureRef::of(cover_.brush_->picture()),
-                                         cover_.stamps_, blend_);
-  cover_.stamps_.clear();
+void CoverLayer::drawPending() {
+  if (stamps_.empty() || drawingStamps_) return;
+  drawingStamps_ = true;  // begin asks for the pending stamps too
+  begin();
+  if (drawing()) {
+    eng::engine().renderer().drawTriangles(eng::TextureRef::of(brush_->picture()), stamps_,
+                                           stampBlend_);
+    end();
+  }
+  drawingStamps_ = false;
+  stamps_.clear();
 }
 
 int CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
@@ -75,9 +82,7 @@ int CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
 }
 
 void CoverLayer::Pen::copy(eng::Node& node) {
-  if (!active_) return;
-  drawStamps();  // what was stamped before lies beneath the copy
-  cover_.drawNode(node);
+  if (active_) cover_.drawNode(node);  // over what was stamped before it
 }
 
 }  // namespace kit

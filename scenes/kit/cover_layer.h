@@ -8,7 +8,9 @@
 //   {
 //     kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
 //     pen.strokeTo(stroke_, touchPoint, kNozzle);
-//   }  // the move's stamps go into the cover as one batch of triangles
+//   }
+// The stamps of every move of a frame go into the cover as one batch of triangles when it is
+// next drawn, read, cleared or copied into.
 #pragma once
 
 #include <initializer_list>
@@ -41,9 +43,9 @@ class CoverLayer : public eng::RenderTarget {
   // what lies under the brush; far off screen before the first stamp.
   eng::Rect brushBox() const { return brush_->boundingBox(); }
 
-  // Drawing into the cover for as long as it lives: it begins the target when made, and draws
-  // its stamps in one batch and ends the target when it goes. A second pen on the same cover, or a
-  // pen on a target someone else has begun, is logged and draws nothing.
+  // Drawing into the cover for as long as it lives; its stamps wait to be drawn with those of
+  // the frame's other pens. A second pen on the same cover, or a pen on a target someone else
+  // has begun, is logged and draws nothing.
   class Pen {
    public:
     Pen(CoverLayer& cover, eng::BlendFunc blend);
@@ -61,18 +63,19 @@ class CoverLayer : public eng::RenderTarget {
     void copy(eng::Node& node);
 
    private:
-    // Draws the stamps laid so far, in one batch.
-    void drawStamps();
-
     CoverLayer& cover_;
-    eng::BlendFunc blend_;
     eng::Affine parentToWorld_;
     bool active_ = false;
   };
 
+ protected:
+  void drawPending() override;
+
  private:
-  // The triangles of the pen's stamps not yet drawn; kept to be reused by the next pen.
+  // The triangles of the stamps not yet drawn, and the blend they are drawn with.
   std::vector<eng::Vertex> stamps_;
+  eng::BlendFunc stampBlend_;
+  bool drawingStamps_ = false;
   // The one brush every stamp is drawn with; it belongs to no parent, so it is placed in the
   // cover's parent's coordinates.
   std::shared_ptr<eng::Sprite> brush_;

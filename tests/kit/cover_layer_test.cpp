@@ -86,7 +86,7 @@ TEST_F(CoverLayers, AMisusedPenIsLoggedAndDrawsNothing) {
       second.stamp({10, 10});
     }
     EXPECT_TRUE(harness_.log().contains("a second pen on the cover layer draws nothing"));
-    EXPECT_TRUE(cover.drawing()) << "the second pen leaves the first one's drawing open";
+    EXPECT_TRUE(first.active()) << "the second pen leaves the first one drawing";
     first.stamp({50, 50});
   }
   EXPECT_FALSE(cover.drawing());

@@ -58,7 +58,10 @@ class BrushTest : public HandMehndiTest {
     eng::engine().setRenderer(std::move(recorder));
   }
   // The last stamp in the layer's coordinates.
-  Vec2 lastStamp() const { return stage().toNodeSpace(recorder_->stamps.back()); }
+  Vec2 lastStamp() const {
+    eng::engine().drawFrame();  // the stamps go into the cover when it is next drawn
+    return stage().toNodeSpace(recorder_->stamps.back());
+  }
   // A finger moving in steps of `step` units along x, `units` far in all.
   void slide(Vec2 from, float units, float step) {
     for (int i = 1; i <= int(units / step); ++i) moveInLayer(from + Vec2{step * float(i), 0});
@@ -80,14 +83,15 @@ TEST_F(BrushTest, AStrokeStampsOncePerUnitOfTravelAtAnySpeed) {
     pickUp(4);
     const Vec2 start{300, 300};
     moveInLayer(start);
+    eng::engine().drawFrame();  // the way to the start is drawn and forgotten
     recorder_->stamps.clear();
     recorder_->stampDraws = 0;
     slide(start, 20, c.step);
+    EXPECT_EQ(recorder_->stampDraws, 0) << c.what << ": nothing drawn before the frame";
+    eng::engine().drawFrame();
     EXPECT_NEAR(double(recorder_->stamps.size()), 20, 1) << c.what;
-    // However many stamps a move lays, they go into the cover as one draw.
-    if (c.step >= 1) {
-      EXPECT_EQ(recorder_->stampDraws, int(20 / c.step)) << c.what;
-    }
+    // However many moves and stamps came before the frame, they go into the cover as one draw.
+    EXPECT_EQ(recorder_->stampDraws, 1) << c.what;
     lift();
     h.wait(0.25f);  // the cream flies home
   }
