@@ -56,6 +56,9 @@ bool GameApplication::launched() {
   for (const char* lock : keys::kVideoLocks) storeAndFlush(lock, false);
   storeAndFlush(keys::kVideoCompleted, false);
 
+  // A device may launch the game again in a process that lives on: its splash must still lead
+  // to the main menu, which it does only while no stage is chosen.
+  whichLevel = 0;
   e.runScene(makeSplashScene());
   return true;
 }

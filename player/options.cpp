@@ -38,10 +38,11 @@ window, on a fixed 1/60 s clock.
   --headless       no window, and sound is decoded but heard nowhere
   --fullscreen     starts in full screen (F11 switches it on and off)
   --script FILE    plays a script of commands (see docs/player.md), then exits
+  --demo           the whole wedding plays by itself (in a window, or headless)
   --help           this text
 
-Headless (with --headless, or when there is no display) and without --script, a short demo
-runs and writes screenshots to out/.
+Headless (with --headless, or when there is no display) and without --script, the demo plays
+and writes a screenshot of every stage and a contact sheet of them all to out/.
 )";
 }
 
@@ -71,6 +72,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       if (auto bad = flag(o.headless)) return *bad;
     } else if (name == "--fullscreen") {
       if (auto bad = flag(o.fullscreen)) return *bad;
+    } else if (name == "--demo") {
+      if (auto bad = flag(o.demo)) return *bad;
     } else if (name == "--window" || name == "--assets" || name == "--store" || name == "--seed" ||
                name == "--script") {
       const auto v = value();
