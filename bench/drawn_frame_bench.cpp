@@ -15,7 +15,11 @@
 #include "bench/bench_support.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
+#include "game/playthrough/players/players.h"
+#include "game/playthrough/running_scene.h"
 #include "game/scene_table.h"
+#include "scenes/mehndi/mehndi_stage.h"
+#include "scenes/mehndi/mehndi_tools.h"
 
 namespace {
 
@@ -48,6 +52,30 @@ void dragSoap(float t) {
   engine().touch(TouchPhase::Moved, inWindow({384 + 300 * std::sin(t), 560}));
 }
 
+constexpr int kCream = 4;
+
+// Plays the hand mehndi's first tools until the cream lights up on the tray.
+class UntilCreamFinger final : public play::Finger {
+ public:
+  void touch(TouchPhase phase, Vec2 world) override {
+    engine().touch(phase, engine().view().glToView(world));
+  }
+  void frame() override { engine().step(kFrame); }
+  bool stopped() const override {
+    const auto* stage = play::runningAs<MehndiStage>();
+    return !stage || stage->tool(kCream)->color() == kWhite;
+  }
+};
+
+void reachCream() {
+  playStage(5);
+  UntilCreamFinger finger;
+  play::playMehndi(finger);
+  settle(3);  // the cream's group slides in
+  engine().touch(TouchPhase::Began, inWindow(mehndi::toolLook(kCream).trayAt));
+  settle(0.1f);
+}
+
 const Screen kScreens[] = {
     {"MainMenu", [] { settle(4); }, [](float) {}},
     {"LevelMap", [] { engine().runScene(makeLevelMapScene()), settle(3); }, [](float) {}},
@@ -59,6 +87,8 @@ const Screen kScreens[] = {
        engine().touch(TouchPhase::Began, inWindow({164.86f, 109.77f}));
      },
      dragSoap},
+    // The cream dragged to and fro over the palms: about fifteen stamps a frame.
+    {"HandMehndiCream", reachCream, dragSoap},
 };
 
 void BM_DrawnFrame(benchmark::State& state) {
