@@ -2,7 +2,6 @@
 // (headless) OpenGL renderer, finished before the clock stops. On Mesa's llvmpipe run it with
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
 //   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -94,26 +93,17 @@ const Screen kScreens[] = {
 void BM_DrawnFrame(benchmark::State& state) {
   const Screen& screen = kScreens[state.range(0)];
   bench::freshEngine();
-  auto window = GameWindow::open(768, 1024, /*headless=*/true);
-  if (!window) {
-    state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
-    return;
-  }
+  auto window = bench::headlessWindow(state);
+  if (!window) return;
   installSceneTable();
   wedding_main();
   engine().application()->launched();
   screen.reach();
-  SDL_Renderer* sdl = SDL_GetRenderer(window->sdl());
   float t = 0;
   for (auto _ : state) {
     screen.frame(t += 0.05f);
     engine().step(1.0 / 60.0);
-    window->present();
-    // Reading one pixel back waits until the frame is really drawn.
-    Uint32 pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    benchmark::DoNotOptimize(pixel);
+    bench::presentAndFinish(*window);
   }
   state.SetLabel(screen.name);
   window.reset();

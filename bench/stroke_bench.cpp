@@ -3,7 +3,6 @@
 // the frame drawn on a real (headless) OpenGL renderer. On Mesa's llvmpipe run it with
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
 //   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=StrokeFrame
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,11 +23,8 @@ constexpr int kMovesPerFrame = 4;
 void BM_StrokeFrame(benchmark::State& state) {
   const int stampsPerMove = int(state.range(0)) / kMovesPerFrame;
   bench::freshEngine();
-  auto window = GameWindow::open(768, 1024, /*headless=*/true);
-  if (!window) {
-    state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
-    return;
-  }
+  auto window = bench::headlessWindow(state);
+  if (!window) return;
   auto scene = Scene::create();
   Sprite* hand = scene->addChild(Sprite::create("HM_Hand.png"));
   hand->setPosition({379, 437});
@@ -44,7 +40,6 @@ void BM_StrokeFrame(benchmark::State& state) {
   const float radius = 200, perStamp = 1 / radius;
   auto along = [&] { return Vec2{384 + radius * std::cos(angle), 480 + radius * std::sin(angle)}; };
   stroke.start(along());
-  SDL_Renderer* sdl = SDL_GetRenderer(window->sdl());
   for (auto _ : state) {
     for (int move = 0; move < kMovesPerFrame; ++move) {
       angle += stampsPerMove * perStamp;
@@ -52,12 +47,7 @@ void BM_StrokeFrame(benchmark::State& state) {
       pen.strokeTo(stroke, along());
     }
     engine().step(1.0 / 60.0);
-    window->present();
-    // Reading one pixel back waits until the frame is really drawn.
-    Uint32 pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    benchmark::DoNotOptimize(pixel);
+    bench::presentAndFinish(*window);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   window.reset();
