@@ -70,8 +70,8 @@ class CoverLayer : public eng::RenderTarget {
   };
 
  private:
-  // The one brush every stamp is drawn with; it belongs to no parent, so it is placed in the
-  // cover's parent's coordinates.
+  // The one brush every stamp takes its picture, size and place from; it belongs to no parent,
+  // so it is placed in the cover's parent's coordinates, and rests where the last stamp fell.
   std::shared_ptr<eng::Sprite> brush_;
   bool penDown_ = false;
 };
