@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/picture_file.h"
+#include "engine/quad.h"
 
 namespace eng {
 
@@ -49,33 +50,23 @@ std::optional<BlendFactor> blendFactorFromGl(int value) {
 
 Renderer::Renderer() : id_(nextRendererId++) {}
 
-bool pictureQuad(const Picture& picture, const Affine& toWorld, Size size, Color4 color, bool flipX,
-                 bool flipY, std::array<Vertex, 6>& quad) {
-  const PictureCoverage& coverage = picture.coverage();
-  if (coverage.shown.empty()) return false;
-  // Only the part of the picture that is not fully transparent is drawn.
-  const float pw = float(picture.width()), ph = float(picture.height());
-  const float u0 = coverage.shown.x / pw, u1 = (coverage.shown.x + coverage.shown.width) / pw;
-  const float v0 = coverage.shown.y / ph, v1 = (coverage.shown.y + coverage.shown.height) / ph;
-  // Node space has y up and v = 0 at the top row; a flip mirrors where a texel lands.
-  auto corner = [&](float u, float v) {
-    const float x = (flipX ? 1 - u : u) * size.width, y = (flipY ? v : 1 - v) * size.height;
-    return Vertex{toWorld.apply(Vec2{x, y}), {u, v}, color};
-  };
-  const Vertex a = corner(u0, v1), b = corner(u1, v1), c = corner(u1, v0), d = corner(u0, v0);
-  quad = {a, b, c, a, c, d};
-  return true;
-}
-
 void Renderer::drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
                            uint8_t opacity, bool flipX, bool flipY, BlendFunc blend) {
   if (!picture || opacity == 0) return;
-  std::array<Vertex, 6> quad;
-  if (!pictureQuad(*picture, toWorld, size, premultiplied(tint, opacity), flipX, flipY, quad))
-    return;
+  const PictureCoverage& coverage = picture->coverage();
+  if (coverage.shown.empty()) return;
+  // Only the part of the picture that is not fully transparent is drawn.
+  const float pw = float(picture->width()), ph = float(picture->height());
+  const float u0 = coverage.shown.x / pw, u1 = (coverage.shown.x + coverage.shown.width) / pw;
+  const float v0 = coverage.shown.y / ph, v1 = (coverage.shown.y + coverage.shown.height) / ph;
+  // Node space has y up and v = 0 at the top row; a flip mirrors where that part lands.
+  const Rect area{(flipX ? 1 - u1 : u0) * size.width, (flipY ? v0 : 1 - v1) * size.height,
+                  (u1 - u0) * size.width, (v1 - v0) * size.height};
+  const QuadUv uv{flipX ? u1 : u0, flipY ? v0 : v1, flipX ? u0 : u1, flipY ? v1 : v0};
   // An opaque picture drawn fully opaque replaces what lies beneath instead of blending with it.
-  if (picture->coverage().opaque && opacity == 255 && blend == kBlendNormal) blend = kBlendReplace;
-  drawTriangles(TextureRef::of(picture), quad, blend);
+  if (coverage.opaque && opacity == 255 && blend == kBlendNormal) blend = kBlendReplace;
+  drawTriangles(TextureRef::of(picture), quad(toWorld, area, premultiplied(tint, opacity), uv),
+                blend);
 }
 
 std::unique_ptr<Canvas> NullRenderer::createCanvas(int width, int height) {

@@ -8,7 +8,6 @@
 // the canvas gives the same picture as drawing direct.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -125,12 +124,6 @@ class Renderer {
  private:
   uint64_t id_;
 };
-
-// The two triangles that show a picture stretched over (0, 0)-(size) in node space, mapped to
-// world space by toWorld, cut to its box of pixels that are not fully transparent; false when
-// it has none.
-bool pictureQuad(const Picture& picture, const Affine& toWorld, Size size, Color4 color, bool flipX,
-                 bool flipY, std::array<Vertex, 6>& quad);
 
 class NullRenderer final : public Renderer {
  public:

@@ -106,6 +106,32 @@ TEST_F(SpriteDrawing, AnchorAndFlipPlaceThePicture) {
   EXPECT_TRUE(near(frameAt(27, 12), {255, 0, 0, 255}));
 }
 
+// Only a picture's part that is not fully transparent is drawn; a flip must still mirror it
+// within the whole picture, not within that part.
+TEST_F(SpriteDrawing, AFlipMirrorsAPictureWithATransparentMarginWithinItsWholeSize) {
+  // 20 × 10, opaque red in its top-left 5 × 4 corner only.
+  auto p = solid({0, 0, 0}, 20, 10, 0);
+  SDL_Rect corner{0, 0, 5, 4};
+  SDL_FillRect(p->surface(), &corner, SDL_MapRGBA(p->surface()->format, 255, 0, 0, 255));
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    int x, y;  // where the red corner lands on the screen, design units (y up)
+  };
+  for (const Case c :
+       {Case{"upright", false, false, 12, 17}, Case{"flipped x", true, false, 27, 17},
+        Case{"flipped y", false, true, 12, 11}, Case{"flipped both", true, true, 27, 11}}) {
+    scene().removeAllChildren();
+    Sprite* s = add(scene(), p, {10, 10});
+    s->setAnchor({0, 0});
+    s->setFlipX(c.flipX);
+    s->setFlipY(c.flipY);
+    const PicturePtr shot = frame();
+    EXPECT_TRUE(near(pixelAt(*shot, c.x, c.y), {255, 0, 0, 255})) << c.what;
+    EXPECT_TRUE(near(pixelAt(*shot, 39 - c.x, 29 - c.y), {0, 0, 0, 255})) << c.what;
+  }
+}
+
 TEST_F(SpriteDrawing, AMissingPictureDrawsAMarkedPlaceholderAndIsListedOnce) {
   auto a = Sprite::create("not-there.png");
   auto b = Sprite::create("not-there.png");

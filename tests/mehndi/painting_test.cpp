@@ -15,27 +15,28 @@ using mehndi::Paint;
 // Records where the erasing stamps fall while a canvas is the target, and draws nothing.
 class StampRecorder final : public eng::Renderer {
  public:
-  // The middle of every stamp, in world units.
+  // The middle of every stamp, in the target's pixels (origin top-left, y down).
   std::vector<Vec2> stamps;
-  // How many draws the stamps came in.
-  int stampDraws = 0;
+  int strokeDraws = 0, flushes = 0;
 
   void drawTriangles(const eng::TextureRef&, std::span<const eng::Vertex> v,
                      eng::BlendFunc blend) override {
-    if (targets_ == 0 || blend != eng::kBlendEraseByAlpha) return;
-    ++stampDraws;
-    // A move's stamps come as one batch, two triangles a stamp; 0 and 2 are opposite corners.
-    for (size_t i = 0; i + 6 <= v.size(); i += 6)
-      stamps.push_back((v[i].position + v[i + 2].position) * 0.5f);
+    if (targets_.empty() || blend != eng::kBlendEraseByAlpha) return;
+    ++strokeDraws;
+    for (size_t quad = 0; quad + 6 <= v.size(); quad += 6)  // opposite corners of each quad
+      stamps.push_back(targets_.back().apply((v[quad].position + v[quad + 2].position) * 0.5f));
   }
   std::unique_ptr<eng::Canvas> createCanvas(int w, int h) override {
     return std::make_unique<Blank>(w, h, id());
   }
-  void pushTarget(eng::Canvas&, const eng::Affine&) override { ++targets_; }
-  void popTarget() override { --targets_; }
+  void pushTarget(eng::Canvas&, const eng::Affine& toPixels) override {
+    targets_.push_back(toPixels);
+  }
+  void popTarget() override { targets_.pop_back(); }
   void clear(eng::Canvas&, eng::Color4) override {}
   eng::PicturePtr read(eng::Canvas& c) override { return eng::blankPicture(c.width(), c.height()); }
   eng::PicturePtr readScreen() override { return eng::blankPicture(1, 1); }
+  void flush() override { ++flushes; }
 
  private:
   struct Blank final : eng::Canvas {
@@ -46,7 +47,7 @@ class StampRecorder final : public eng::Renderer {
     int w_, h_;
     uint64_t owner_;
   };
-  int targets_ = 0;
+  std::vector<eng::Affine> targets_;
 };
 
 class BrushTest : public HandMehndiTest {
@@ -57,10 +58,11 @@ class BrushTest : public HandMehndiTest {
     recorder_ = recorder.get();
     eng::engine().setRenderer(std::move(recorder));
   }
-  // The last stamp in the layer's coordinates.
+  // The last stamp in the layer's coordinates, where the cover lies.
   Vec2 lastStamp() const {
-    eng::engine().drawFrame();  // the stamps go into the cover when it is next drawn
-    return stage().toNodeSpace(recorder_->stamps.back());
+    const eng::RenderTarget& cover = *stage().coverLayer();
+    const Vec2 pixel = recorder_->stamps.back();
+    return cover.nodeToParent().apply(Vec2{pixel.x, cover.contentSize().height - pixel.y});
   }
   // A finger moving in steps of `step` units along x, `units` far in all.
   void slide(Vec2 from, float units, float step) {
@@ -83,18 +85,28 @@ TEST_F(BrushTest, AStrokeStampsOncePerUnitOfTravelAtAnySpeed) {
     pickUp(4);
     const Vec2 start{300, 300};
     moveInLayer(start);
-    eng::engine().drawFrame();  // the way to the start is drawn and forgotten
     recorder_->stamps.clear();
-    recorder_->stampDraws = 0;
     slide(start, 20, c.step);
-    EXPECT_EQ(recorder_->stampDraws, 0) << c.what << ": nothing drawn before the frame";
-    eng::engine().drawFrame();
     EXPECT_NEAR(double(recorder_->stamps.size()), 20, 1) << c.what;
-    // However many moves and stamps came before the frame, they go into the cover as one draw.
-    EXPECT_EQ(recorder_->stampDraws, 1) << c.what;
     lift();
     h.wait(0.25f);  // the cream flies home
   }
+}
+
+// A finger's frame may bring many moves; their stamps all go into the cover in one draw, and
+// nothing makes the renderer stop to carry them out.
+TEST_F(BrushTest, AFrameOfManyMovesStampsInOneDrawWithoutFlushing) {
+  startStage();
+  playUpTo(4);
+  pickUp(4);
+  moveInLayer({300, 300});
+  recorder_->stamps.clear();
+  recorder_->strokeDraws = recorder_->flushes = 0;
+  for (int i = 1; i <= 8; ++i) h.touchAt(stage(), eng::TouchPhase::Moved, {300 + 5.0f * i, 300});
+  h.frames(1);
+  EXPECT_NEAR(double(recorder_->stamps.size()), 40, 1);
+  EXPECT_EQ(recorder_->strokeDraws, 1);
+  EXPECT_EQ(recorder_->flushes, 0);
 }
 
 class HeldBrush : public BrushTest, public testing::WithParamInterface<int> {};
