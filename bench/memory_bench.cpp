@@ -8,12 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "app/game_application.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
 #include "bench/bench_support.h"
 #include "engine/engine.h"
-#include "game/scene_table.h"
 
 namespace {
 
@@ -42,12 +40,8 @@ void playStage(GameWindow& window, int stage) {
 
 void BM_DrawnMemory(benchmark::State& state) {
   for (auto _ : state) {
-    bench::freshEngine();
-    auto window = bench::headlessWindow(state);
+    auto window = bench::launchedGame(state);
     if (!window) return;
-    installSceneTable();
-    wedding_main();
-    engine().application()->launched();
     drawFrames(*window, 100);
     state.counters["MB_after_100"] = residentMb("VmRSS");
     drawFrames(*window, 9900);
