@@ -32,12 +32,22 @@ std::shared_ptr<eng::Scene> makeLevelMapScene() {
   return make(sceneTable().levelMap, "level map");
 }
 
-std::shared_ptr<eng::Scene> makeStageScene(int stage) {
+namespace {
+std::shared_ptr<eng::Scene> makeFromRow(int stage, SceneMaker StageRow::*maker, const char* what) {
   if (!stillInCharge()) return nullptr;
   const StageRow* row = findStage(stage);
-  auto scene = row && row->make ? row->make() : nullptr;
-  if (!scene) eng::logf(eng::LogLevel::Warn, "scenes", "no scene for stage %d", stage);
+  auto scene = row && row->*maker ? (row->*maker)() : nullptr;
+  if (!scene) eng::logf(eng::LogLevel::Warn, "scenes", "no %s for stage %d", what, stage);
   return scene;
+}
+}  // namespace
+
+std::shared_ptr<eng::Scene> makeStageScene(int stage) {
+  return makeFromRow(stage, &StageRow::make, "scene");
+}
+
+std::shared_ptr<eng::Scene> makeHandOverScene(int stage) {
+  return makeFromRow(stage, &StageRow::handOver, "second scene");
 }
 
 const StageRow* findStage(int stage) {

@@ -22,6 +22,9 @@ std::shared_ptr<eng::Scene> makeLevelMapScene();
 // Null (with one log line) for a stage without a row or without a scene yet.
 std::shared_ptr<eng::Scene> makeStageScene(int stage);
 
+// The second scene of a stage played in two, null (with one log line) for any other stage.
+std::shared_ptr<eng::Scene> makeHandOverScene(int stage);
+
 // The stage's row, or null.
 const StageRow* findStage(int stage);
 // How many stages the game has; the last stage's number.

@@ -31,4 +31,6 @@ struct StageRow {
   bool advertOnArrival = false;
   // The global that keeps the stage's settings panel while the stage runs, if it has one.
   SettingPanel** panelGlobal = nullptr;
+  // A stage played in two scenes: the one its first scene hands over to by itself.
+  SceneMaker handOver{};
 };

@@ -53,7 +53,13 @@ bool Button::reacts() const {
 
 bool Button::hit(const Touch& t) const {
   const Vec2 p = toNodeSpace(t.gl);
-  return Rect{0, 0, contentSize().width, contentSize().height}.contains(p);
+  if (!Rect{0, 0, contentSize().width, contentSize().height}.contains(p)) return false;
+  // A button scrolled out of a scroll view's window is out of sight and out of reach.
+  for (const Node* n = parent(); n; n = n->parent())
+    if (auto* scroller = dynamic_cast<const ScrollView*>(n);
+        scroller && !scroller->windowContains(t.gl))
+      return false;
+  return true;
 }
 
 void Button::press(bool on) {

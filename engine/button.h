@@ -1,7 +1,7 @@
 // A button made from one picture: a tag, a zoom while pressed (−0.2 shrinks it to 0.8) and a
 // touch call-back with the phase (began 0, moved 1, ended 2, cancelled 3). A touch that ends
 // off the button, or that a scroll view takes over for scrolling, ends as cancelled. Inside a
-// disabled scroll view the button does not react.
+// disabled scroll view the button does not react, nor where the view's window hides it.
 #pragma once
 
 #include <functional>

@@ -53,17 +53,9 @@ void GridNode::clearTiles() {
 
 void GridNode::drawSubtree(Renderer& r, const Affine& toWorld) {
   if (!tiled()) return drawNodeAndChildren(r, *this, toWorld);
+  if (!drawSubtreeIntoCanvas(r, *this, canvas_)) return;
   const Size area = contentSize();
-  const int w = std::max(1, int(std::ceil(area.width))),
-            h = std::max(1, int(std::ceil(area.height)));
-  if (!canvas_ || canvas_->rendererId() != r.id() || canvas_->width() != w ||
-      canvas_->height() != h)
-    canvas_ = r.createCanvas(w, h);
-  if (!canvas_) return;
-  r.clear(*canvas_, {});
-  r.pushTarget(*canvas_, Affine{1, 0, 0, -1, 0, float(h)});
-  drawNodeAndChildren(r, *this, Affine{});
-  r.popTarget();
+  const int w = canvas_->width(), h = canvas_->height();
 
   const float tw = area.width / cols_, th = area.height / rows_;
   const Color4 white{255, 255, 255, 255};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/file_io.h"
@@ -89,6 +90,20 @@ void drawNodeAndChildren(Renderer& r, Node& node, const Affine& toWorld) {
   for (; i < kids.size() && kids[i]->z() < 0; ++i) drawTree(r, *kids[i], toWorld);
   node.draw(r, toWorld);
   for (; i < kids.size(); ++i) drawTree(r, *kids[i], toWorld);
+}
+
+Canvas* drawSubtreeIntoCanvas(Renderer& r, Node& node, std::unique_ptr<Canvas>& canvas) {
+  const Size area = node.contentSize();
+  const int w = std::max(1, int(std::ceil(area.width))),
+            h = std::max(1, int(std::ceil(area.height)));
+  if (!canvas || canvas->rendererId() != r.id() || canvas->width() != w || canvas->height() != h)
+    canvas = r.createCanvas(w, h);
+  if (!canvas) return nullptr;
+  r.clear(*canvas, {});
+  r.pushTarget(*canvas, Affine{1, 0, 0, -1, 0, float(h)});
+  drawNodeAndChildren(r, node, Affine{});
+  r.popTarget();
+  return canvas.get();
 }
 
 PicturePtr blankPicture(int width, int height) {

@@ -135,6 +135,11 @@ void drawTree(Renderer& r, Node& node, const Affine& parentToWorld);
 // The same for a node already placed at toWorld, whatever its visibility.
 void drawNodeAndChildren(Renderer& r, Node& node, const Affine& toWorld);
 
+// Draws a node and its subtree in the node's own coordinates into a transparent canvas of its
+// content size, one pixel per unit, made (or made again) as needed. Null when no canvas can be
+// had; the caller shows the canvas as it likes.
+Canvas* drawSubtreeIntoCanvas(Renderer& r, Node& node, std::unique_ptr<Canvas>& canvas);
+
 // A node that draws its whole subtree its own way (the grid effect draws its children into a
 // canvas and shows that in tiles).
 class DrawsSubtree {

@@ -7,8 +7,16 @@
 #include "menus/splash_screen.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
+#include "scenes/decoration/card_decoration.h"
 #include "scenes/decoration/makeup_view.h"
+#include "scenes/decoration/stage_decoration.h"
+#include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/mehndi/leg_mahendi_view.h"
+#include "scenes/ritual/ganpati_sthapan.h"
+#include "scenes/ritual/mandap_decoration.h"
+#include "scenes/ritual/haldi.h"
+#include "scenes/ritual/haldi_making.h"
 
 namespace {
 template <class Screen>
@@ -22,18 +30,19 @@ std::vector<StageRow> stageRows() {
   return {
       {.number = 1, .make = maker<CallView>(), .advertOnArrival = true},
       {.number = 2, .make = maker<Dating_View>()},
-      {.number = 3},
-      {.number = 4},
+      {.number = 3, .make = maker<CardDecoration>()},
+      {.number = 4, .make = maker<StageDecoration>()},
       {.number = 5,
        .make = maker<Hand_Mahendi_View>(),
        .panelNext = PanelLeadsTo::LevelMap,
        .panelGlobal = &setting_HMV},
-      {.number = 6, .panelGlobal = &setting_LMV},
-      {.number = 7, .advertOnArrival = true},
+      {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
+      {.number = 7, .make = maker<Gajra_View>(), .advertOnArrival = true},
       {.number = 8,
+       .make = maker<Ganpati_Sthapan>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[1]},
-      {.number = 9},
+      {.number = 9, .make = maker<HaldiMaking>(), .handOver = maker<Haldi>()},
       {.number = 10,
        .make = maker<MakeupView>(),
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
@@ -41,7 +50,10 @@ std::vector<StageRow> stageRows() {
        .advertOnArrival = true},
       {.number = 11},
       {.number = 12},
-      {.number = 13, .advertOnArrival = true, .panelGlobal = &setting},
+      {.number = 13,
+       .make = maker<Mandap_Decoration>(),
+       .advertOnArrival = true,
+       .panelGlobal = &setting},
       {.number = 14},
   };
 }

@@ -1,5 +1,6 @@
 #include "scenes/kit/cover_layer.h"
 
+#include "app/appearance.h"
 #include "engine/log.h"
 
 namespace kit {
@@ -11,6 +12,7 @@ std::shared_ptr<CoverLayer> CoverLayer::create(eng::Size size, const Brush& brus
 CoverLayer::CoverLayer(eng::Size size, const Brush& brush)
     : RenderTarget(int(size.width), int(size.height)), brush_(eng::Sprite::create(brush.picture)) {
   brush_->setScale(brush.scale);
+  brush_->setPosition(ui::kParked);
 }
 
 void CoverLayer::capture(std::initializer_list<eng::Node*> nodes) {

@@ -36,6 +36,9 @@ class CoverLayer : public eng::RenderTarget {
   // Draws copies of nodes over what the cover holds, lined up with the nodes where they show.
   void capture(std::initializer_list<eng::Node*> nodes);
   bool penDown() const { return penDown_; }
+  // Where the brush fell last, in the coordinates of the cover's parent, for strokes that test
+  // what lies under the brush; far off screen before the first stamp.
+  eng::Rect brushBox() const { return brush_->boundingBox(); }
 
   // Drawing into the cover for as long as it lives: it begins the target when made, and ends
   // it and shows what was drawn when it goes. A second pen on the same cover, or a pen on a

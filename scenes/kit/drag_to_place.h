@@ -27,6 +27,10 @@ class DragToPlace {
   // Shows the picture at `at` and remembers where the finger holds it; home is where
   // sendHome flies it.
   void pickUp(const std::string& picture, eng::Vec2 finger, eng::Vec2 at, eng::Vec2 home);
+  // Carries the tool itself instead of the held picture (a jar with its filling inside): it
+  // keeps its look and whatever it is animating, and stays shown when the drag ends, on a place
+  // or back home.
+  void carry(eng::Sprite* tool, eng::Vec2 finger, eng::Vec2 at, eng::Vec2 home);
   // Keeps the picture at the same offset from the finger.
   void follow(eng::Vec2 finger);
   bool holding() const { return holding_; }
@@ -38,10 +42,15 @@ class DragToPlace {
   // The drag ends on a place: the held picture goes away at once.
   void drop();
   // The drag ends elsewhere: the picture flies home over the seconds, hides, then `then` runs.
+  // A carried tool flies home too (in no time at 0 seconds) and stays.
   void sendHome(float seconds, std::function<void()> then = {});
 
  private:
+  // What follows the finger: the carried tool, else the held picture.
+  eng::Sprite* moving() const { return carried_ ? carried_ : held_; }
+
   eng::Sprite* held_ = nullptr;
+  eng::Sprite* carried_ = nullptr;
   eng::Vec2 offset_{}, home_{};
   bool holding_ = false;
 };

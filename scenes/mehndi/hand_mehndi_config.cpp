@@ -44,7 +44,7 @@ const MehndiConfig& handMehndiConfig() {
                 .duringCream = {3.07f, -433.22f},
                 .duringDrawing = {3.07f, -433.22f},
                 .choosing = {3.07f, 66.78f}},
-      .celebrateAtEnd = true,
+      .end = kit::EndStyle::BurstThenPanel,
   };
   return config;
 }

@@ -6,10 +6,10 @@
 
 #include <array>
 #include <span>
-#include <string>
 
 #include "app/scene_base.h"
 #include "engine/math.h"
+#include "scenes/kit/stage_end.h"
 
 namespace mehndi {
 
@@ -68,13 +68,11 @@ struct MehndiConfig {
   eng::Size stripContentSize;
   StripPlaces strip;
 
-  // The phase-complete burst and an appreciation sound when the settings panel opens.
-  bool celebrateAtEnd;
+  // What comes with the settings panel at the end of each design.
+  kit::EndStyle end;
 };
 
 const MehndiConfig& handMehndiConfig();
-
-// A picture name with its "%d" filled in: numberedPicture("HM_Mehandi%d.png", 3).
-std::string numberedPicture(const char* format, int n);
+const MehndiConfig& footMehndiConfig();
 
 }  // namespace mehndi

@@ -3,6 +3,7 @@
 #include "app/effects.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "scenes/kit/numbered_picture.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
 
@@ -27,7 +28,7 @@ void MehndiStage::buildDesignStrip() {
 
   float width = 0;
   for (int k = 1; k <= kDesignCount; ++k) {
-    auto thumbnail = eng::Button::create(numberedPicture(config_.thumbnailPicture, k));
+    auto thumbnail = eng::Button::create(kit::numberedPicture(config_.thumbnailPicture, k));
     thumbnail->setTag(k);
     thumbnail->setPressedZoom(kPressedZoom);
     thumbnail->setTouchHandler(
@@ -55,7 +56,7 @@ void MehndiStage::Main_Panel_Event(eng::Node* sender, eng::ButtonEvent event) {
   // No thumbnail reacts again until the strip comes back after this design.
   strip_->setEnabled(false);
   design_->setVisible(false);
-  design_->setPicture(numberedPicture(config_.designPicture, chosenDesign_));
+  design_->setPicture(kit::numberedPicture(config_.designPicture, chosenDesign_));
   step_ = stepAfter(step_);
   AppriciationSound(this);
   const int firstDrawingTool = firstToolOf(Step::Drawing);

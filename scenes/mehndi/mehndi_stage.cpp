@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
+#include "scenes/kit/numbered_picture.h"
 
 using namespace mehndi;
 using namespace eng::act;
@@ -40,8 +41,8 @@ void MehndiStage::build() {
   cream_->setVisible(false);
   tools_.build(*this, config_.toolZ);
   buildDesignStrip();
-  design_ =
-      createSprite(this, numberedPicture(config_.designPicture, chosenDesign_), config_.designAt);
+  design_ = createSprite(this, kit::numberedPicture(config_.designPicture, chosenDesign_),
+                         config_.designAt);
   design_->setVisible(false);
   Bubble_create();
   if (config_.bangles.picture) createSprite(this, config_.bangles.picture, config_.bangles.at, 1);
@@ -164,7 +165,7 @@ void MehndiStage::completeTool(int t) {
   if (look.role == ToolRole::Shower) {
     if (eng::Sprite* rinsed = rinsedPicture(look.rinses)) rinsed->setOpacity(0);
     if (look.rinses == Rinse::DriedPaste)
-      design_->setPicture(numberedPicture(config_.redDesignPicture, chosenDesign_));
+      design_->setPicture(kit::numberedPicture(config_.redDesignPicture, chosenDesign_));
   }
   if (look.role == ToolRole::Towel) {
     hideAllDrops();
@@ -189,7 +190,7 @@ void MehndiStage::completeTool(int t) {
 void MehndiStage::completeDryer() {
   const int dryer = held_.tool();
   Tool_End();
-  finished_ = true;
+  designEnd_.emplace();
   schedule(kViewDoneKey, kBeforeSettingPanel, [this] { View_Done(); });
   hideAllDrops();
   celebrateTool(dryer);
@@ -201,11 +202,5 @@ void MehndiStage::completeDryer() {
 }
 
 void MehndiStage::View_Done() {
-  if (!finished_) return;
-  if (config_.celebrateAtEnd) {
-    PhaseBurst(this);
-    AppriciationSound(this);
-  }
-  finished_ = false;
-  if (settingPanel) settingPanel->openSettingPanel();
+  if (designEnd_) designEnd_->finish(*this, settingPanel, config_.end);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "app/scene_base.h"
@@ -116,5 +117,6 @@ class MehndiStage : public DispatchGated {
 
   mehndi::Step step_ = mehndi::Step::Washing;
   int chosenDesign_ = 1;
-  bool finished_ = false;
+  // The end of the design the dryer has just finished: View_Done shows it once.
+  std::optional<kit::StageEnd> designEnd_;
 };

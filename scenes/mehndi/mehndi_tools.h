@@ -34,7 +34,8 @@ struct ToolLook {
   eng::Vec2 stampFromFinger{};
 };
 
-// Tool k is kTools[k - 1]. The dryer is shown with the towel's pictures.
+// Tool k is kTools[k - 1]. The cone has a tray picture of its own, lying flat with its label;
+// the held one is the tilted cone whose tip is where the stamps fall.
 constexpr std::array<ToolLook, kToolCount> kTools{{
     {.role = ToolRole::Soap,
      .group = Step::Washing,
@@ -72,7 +73,7 @@ constexpr std::array<ToolLook, kToolCount> kTools{{
      .trayAt = {629.76f, 103.63f}},
     {.role = ToolRole::Cone,
      .group = Step::Drawing,
-     .trayPicture = "HM_UseTool1.png",
+     .trayPicture = "LMV_Tool_7.png",
      .heldPicture = "HM_UseTool1.png",
      .trayAt = {165.89f, 102.86f},
      .heldFromFinger = {-20, 75},
@@ -85,8 +86,8 @@ constexpr std::array<ToolLook, kToolCount> kTools{{
      .rinses = Rinse::DriedPaste},
     {.role = ToolRole::Dryer,
      .group = Step::Drawing,
-     .trayPicture = "LMV_Tool_3.png",
-     .heldPicture = "LMV_UseTool3.png",
+     .trayPicture = "LMV_Tool_9.png",
+     .heldPicture = "LMV_UseTool9.png",
      .trayAt = {634.88f, 101.33f}},
 }};
 

@@ -1,5 +1,6 @@
 #include "scenes/mehndi/tray_tools.h"
 
+#include "app/appearance.h"
 #include "app/effects.h"
 #include "engine/actions.h"
 
@@ -8,7 +9,6 @@ using namespace eng::act;
 namespace mehndi {
 
 namespace {
-constexpr eng::Color3 kGreyedOut{100, 100, 100};
 constexpr float kPopInStagger = 0.25f, kPopInSeconds = 0.2f;
 }  // namespace
 
@@ -17,7 +17,7 @@ void TrayTools::build(eng::Node& stage, int z) {
     const ToolLook& look = toolLook(k);
     eng::Sprite* t = createSprite(&stage, look.trayPicture, look.trayAt, z);
     t->setVisible(false);
-    t->setColor(kGreyedOut);
+    t->setColor(ui::kToolGreyed);
     sprites_[size_t(k - 1)] = t;
   }
   enable(firstToolOf(Step::Washing));
@@ -42,17 +42,17 @@ void TrayTools::popIn(Step group) {
 }
 
 void TrayTools::enable(int tool) {
-  if (tool >= 1 && tool <= kToolCount) sprite(tool)->setColor(eng::kWhite);
+  if (tool >= 1 && tool <= kToolCount) sprite(tool)->setColor(ui::kToolWhite);
 }
 
 void TrayTools::greyOut(int tool) {
-  sprite(tool)->setColor(kGreyedOut);
+  sprite(tool)->setColor(ui::kToolGreyed);
 }
 
 int TrayTools::usableAt(eng::Vec2 p) const {
   for (int k = 1; k <= kToolCount; ++k) {
     const eng::Sprite* t = sprite(k);
-    if (t->visible() && t->color() == eng::kWhite && t->boundingBox().contains(p)) return k;
+    if (t->visible() && t->color() == ui::kToolWhite && ui::hits(*t, p)) return k;
   }
   return 0;
 }

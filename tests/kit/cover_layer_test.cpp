@@ -54,6 +54,8 @@ TEST_F(CoverLayers, ASlowStrokeErasesTheSamePathAsAFastOne) {
       stamps += pen.strokeTo(stroke, {x, 32}, {0, -10});
     }
     EXPECT_EQ(stamps, 40) << c.what;
+    EXPECT_EQ(cover.brushBox(), (eng::Rect{50, 20, 4, 4}))
+        << c.what << ": the brush rests at the last stamp";
     const auto shot = cover.snapshot();
     for (int x = 14; x <= 50; x += 4)
       EXPECT_TRUE(near(pixelAt(*shot, x, 22), kClear)) << c.what << ": erased at x " << x;

@@ -101,4 +101,38 @@ TEST(DragToPlace, FindsThePlaceItMeetsOrFliesHome) {
   EXPECT_FALSE(held->visible());
 }
 
+// A carried tool is the scene's own sprite: it keeps its animation, is never hidden, and goes
+// home at once or over the given time.
+TEST(DragToPlace, ACarriedToolKeepsItsAnimationAndStaysShown) {
+  Stage s;
+  auto* jar = s.box({100, 100});
+  std::array<eng::Node*, 1> bowl{s.box({400, 400})};
+  jar->run(eng::act::rotateTo(1, 45));
+  kit::DragToPlace drag;
+  drag.carry(jar, {100, 100}, {100, 200}, {100, 100});
+  EXPECT_EQ(jar->position(), (Vec2{100, 200})) << "held above the finger";
+  drag.follow({390, 300});
+  EXPECT_EQ(drag.placeUnder(bowl), 0);
+  drag.drop();
+  EXPECT_FALSE(drag.holding());
+  EXPECT_TRUE(jar->visible());
+  EXPECT_EQ(jar->runningActions(), 1) << "its own animation goes on";
+
+  drag.carry(jar, {400, 400}, {400, 500}, {100, 100});
+  drag.sendHome(0);
+  EXPECT_EQ(jar->position(), (Vec2{100, 100})) << "a jump home";
+  s.h.wait(1);
+
+  auto* spoon = s.box({500, 100});
+  bool home = false;
+  drag.carry(spoon, {500, 100}, {500, 160}, {500, 100});
+  drag.follow({200, 300});
+  drag.sendHome(0.3f, [&] { home = true; });
+  EXPECT_EQ(spoon->runningActions(), 1) << "gliding home";
+  s.h.wait(0.4f);
+  EXPECT_TRUE(home);
+  EXPECT_EQ(spoon->position(), (Vec2{500, 100}));
+  EXPECT_TRUE(spoon->visible());
+}
+
 }  // namespace

@@ -22,18 +22,24 @@ bool near(eng::Color4 a, eng::Color4 b) {
   return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
 }
 
-class CoverPixels : public HandMehndiTest {
+// A stage's test with a headless window that draws real pixels.
+template <class Stage>
+class WithPixels : public Stage {
  protected:
   void SetUp() override {
-    HandMehndiTest::SetUp();
+    Stage::SetUp();
     window_ = eng::GameWindow::open(768, 1024, true);
   }
+  std::unique_ptr<eng::GameWindow> window_;
+};
+
+class CoverPixels : public WithPixels<HandMehndiTest> {
+ protected:
   // A drag of the finger in layer units, 5 units a move.
   void brushAlong(Vec2 from, Vec2 to) {
     const int steps = int(from.distance(to) / 5) + 1;
     for (int i = 1; i <= steps; ++i) moveInLayer(from + (to - from) * (float(i) / float(steps)));
   }
-  std::unique_ptr<eng::GameWindow> window_;
 };
 
 TEST_F(CoverPixels, TheCopyLinesUpWithTheHandAndACreamStrokeClearsOnlyItsPath) {
@@ -68,6 +74,30 @@ TEST_F(CoverPixels, TheCopyLinesUpWithTheHandAndACreamStrokeClearsOnlyItsPath) {
   EXPECT_EQ(pixelAt(*after, 300, 250).a, 255) << "the hand is still covered away from it";
   EXPECT_EQ(pixelAt(*after, 600, 300).a, 255);
   EXPECT_EQ(pixelAt(*after, 384, 950).a, 0) << "nothing beside the hand";
+}
+
+using FootCoverPixels = WithPixels<FootMehndiTest>;
+
+// The foot picture reaches above the screen, so the foot's cover is 1300 high: its copy holds
+// the whole foot, lined up with it, up to the top of the leg.
+TEST_F(FootCoverPixels, TheTallCoverHoldsTheWholeFootLinedUp) {
+  ASSERT_NE(window_, nullptr) << "no headless window";
+  startStage();
+  playUpTo(4);
+
+  // Layer point (x, y) is pixel (x - 75, y - 148) of the foot picture, which stands centred at
+  // (385.02, 723.09) and is 620 x 1150; the cover's pixels are layer units from (0, 0).
+  const eng::PicturePtr foot = eng::engine().assets().picture("LM_Leg.png");
+  ASSERT_NE(foot, nullptr);
+  const eng::PicturePtr copy = stage().coverLayer()->snapshot();
+  ASSERT_EQ(copy->height(), 1300);
+  for (const Vec2 p : {point(0), point(21), point(40), Vec2{228, 1250}, Vec2{532, 1250}}) {
+    const eng::Color4 c = pixelAt(*copy, int(p.x), int(p.y));
+    EXPECT_EQ(c.a, 255) << "covered at (" << p.x << ", " << p.y << ")";
+    EXPECT_TRUE(near(c, pixelAt(*foot, int(p.x) - 75, int(p.y) - 148)))
+        << "at (" << p.x << ", " << p.y << ")";
+  }
+  EXPECT_EQ(pixelAt(*copy, 384, 1290).a, 0) << "nothing between the legs";
 }
 
 }  // namespace

@@ -62,6 +62,58 @@ TEST_F(HandMehndiTest, AThumbnailTapWhileTheStripIsDisabledDoesNothing) {
   EXPECT_EQ(stage().stepNumber(), 4);
 }
 
+int sparkles(MehndiTest& t) {
+  return t.count("Sparkle_2.mp3") + t.count("Sparkle_3.mp3") + t.count("Sparkle_4.mp3");
+}
+
+// The foot's panel folds out 1 s after each design is dried, alone: no burst and no sparkle
+// come with it, as the dryer has had its own.
+TEST_F(FootMehndiTest, EveryFinishedDesignOpensThePanelAloneASecondAfterTheDryer) {
+  startStage();
+  playUpTo(9, 3);
+  pickUp(9);
+  workOnAll();
+  workOnAll();
+  ASSERT_FALSE(stage().holding());
+  const int rewarded = sparkles(*this);
+  SettingPanel* p = panel();
+  ASSERT_NE(p, nullptr);
+  h.wait(0.9f);
+  EXPECT_FALSE(p->isFoldedOut());
+  h.wait(0.15f);
+  EXPECT_TRUE(p->isFoldedOut());
+  EXPECT_EQ(sparkles(*this), rewarded);
+  EXPECT_EQ(count("cheer.mp3"), 0) << "no phase-complete burst";
+
+  const eng::Sprite* toggle = p->button(SettingPanel::Toggle);
+  h.tapAt(*toggle, {toggle->contentSize().width / 2, toggle->contentSize().height / 2});
+  h.wait(1.0f);
+  ASSERT_FALSE(p->isFoldedOut());
+  tapThumbnail(2);
+  settle();
+  EXPECT_EQ(stage().designPicture()->pictureName(), "LM_Mehnadi2.png");
+  playUpTo(10);
+  EXPECT_EQ(stage().designPicture()->pictureName(), "LM_RedMehandi2.png");
+  h.wait(1.1f);
+  EXPECT_TRUE(p->isFoldedOut()) << "the second design opens it again";
+}
+
+// The foot leaves with the dispatch off: nothing reaches any listener during the fade.
+TEST_F(FootMehndiTest, TheBackKeyStopsTheSoundsAndLeavesWithTheDispatchOff) {
+  startStage();
+  finishTool(1);
+  pickUp(2);
+  workOn(3);
+  h.back();
+  EXPECT_TRUE(h.log().contains("Keyback Called"));
+  EXPECT_FALSE(eng::engine().dispatchEnabled());
+  for (const auto& e : h.audio().effects()) EXPECT_FALSE(e.playing()) << e.name;
+  h.wait(1.1f);
+  ASSERT_NE(levelMap, nullptr);
+  EXPECT_EQ(eng::engine().runningScene(), levelMap.get());
+  EXPECT_EQ(setting_LMV, nullptr);
+}
+
 struct Moment {
   const char* name;
   std::function<void(HandMehndiTest&)> reach;

@@ -5,6 +5,8 @@
 #include "app/game_state.h"
 #include "app/navigation.h"
 #include "game/scene_table.h"
+#include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/mehndi/leg_mahendi_view.h"
 #include "scenes/mehndi/mehndi_tools.h"
 
 using eng::TouchPhase;
@@ -20,7 +22,7 @@ constexpr Vec2 kShowerFinger{30, 14};
 constexpr Vec2 kCreamHolder{14, -60}, kConeHolder{7, 85};
 }  // namespace
 
-void HandMehndiTest::SetUp() {
+void MehndiTest::SetUp() {
   isIphone5 = true;
   installSceneTable();
   sceneTable().levelMap = [this] {
@@ -29,35 +31,39 @@ void HandMehndiTest::SetUp() {
   };
 }
 
-void HandMehndiTest::TearDown() {
+void MehndiTest::TearDown() {
   sceneTable() = {};
 }
 
-void HandMehndiTest::startStage() {
-  auto scene = Hand_Mahendi_View::scene();
-  stage_ = static_cast<Hand_Mahendi_View*>(scene->mainLayer());
+void MehndiTest::startStage() {
+  auto scene = limb == Limb::Hand ? Hand_Mahendi_View::scene() : Leg_Mahendi_View::scene();
+  stage_ = static_cast<MehndiStage*>(scene->mainLayer());
   eng::engine().runScene(std::move(scene));
   h.wait(1.8f);
 }
 
-Vec2 HandMehndiTest::point(int i) const {
+SettingPanel* MehndiTest::panel() const {
+  return limb == Limb::Hand ? setting_HMV : setting_LMV;
+}
+
+Vec2 MehndiTest::point(int i) const {
   return stage().config().samplePoints[size_t(i)];
 }
-int HandMehndiTest::pointCount() const {
+int MehndiTest::pointCount() const {
   return int(stage().config().samplePoints.size());
 }
 
-void HandMehndiTest::pickUp(int tool) {
+void MehndiTest::pickUp(int tool) {
   h.touchAt(stage(), TouchPhase::Began, mehndi::toolLook(tool).trayAt);
   h.frames(1);
 }
 
-void HandMehndiTest::moveInLayer(Vec2 p) {
+void MehndiTest::moveInLayer(Vec2 p) {
   h.touchAt(stage(), TouchPhase::Moved, p);
   h.frames(1);
 }
 
-void HandMehndiTest::workOn(int i) {
+void MehndiTest::workOn(int i) {
   const Vec2 p = point(i);
   const mehndi::ToolLook& held = mehndi::toolLook(stage().activeTool());
   switch (held.role) {
@@ -74,16 +80,16 @@ void HandMehndiTest::workOn(int i) {
   }
 }
 
-void HandMehndiTest::workOnAll() {
+void MehndiTest::workOnAll() {
   for (int i = 0; i < pointCount() && stage().holding(); ++i) workOn(i);
 }
 
-void HandMehndiTest::lift() {
+void MehndiTest::lift() {
   h.touchAt(stage(), TouchPhase::Ended, stage().lastTouchPoint());
   h.frames(1);
 }
 
-void HandMehndiTest::completeTool(int tool) {
+void MehndiTest::completeTool(int tool) {
   pickUp(tool);
   ASSERT_TRUE(stage().holding()) << "tool " << tool << " could not be picked up";
   workOnAll();
@@ -92,20 +98,20 @@ void HandMehndiTest::completeTool(int tool) {
   ASSERT_FALSE(stage().holding()) << "tool " << tool << " did not complete";
 }
 
-void HandMehndiTest::finishTool(int tool) {
+void MehndiTest::finishTool(int tool) {
   completeTool(tool);
   if (HasFatalFailure()) return;
   lift();
   settle();
 }
 
-int HandMehndiTest::whiteTool() const {
+int MehndiTest::whiteTool() const {
   for (int k = 1; k <= mehndi::kToolCount; ++k)
     if (stage().tool(k)->color() == eng::kWhite) return k;
   return 0;
 }
 
-void HandMehndiTest::playUpTo(int tool, int design) {
+void MehndiTest::playUpTo(int tool, int design) {
   bool dried = false;
   for (;;) {
     if (stage().stepNumber() == 3) {  // the design strip is up
@@ -123,15 +129,20 @@ void HandMehndiTest::playUpTo(int tool, int design) {
   }
 }
 
-int HandMehndiTest::count(const std::string& effect) {
+int MehndiTest::count(const std::string& effect) {
   const auto names = h.audio().effectNames();
   return int(std::count(names.begin(), names.end(), effect));
 }
 
-void HandMehndiTest::tapThumbnail(int design) {
+void MehndiTest::tapThumbnail(int design) {
   eng::Node* thumbnail = stage().designStrip()->container()->childByTag(design);
   ASSERT_NE(thumbnail, nullptr);
   const eng::Size size = thumbnail->contentSize();
   h.tapAt(*thumbnail, {size.width / 2, size.height / 2});
   h.frames(1);
 }
+
+INSTANTIATE_TEST_SUITE_P(HandAndFoot, EveryLimb, testing::Values(Limb::Hand, Limb::Foot),
+                         [](const auto& info) {
+                           return info.param == Limb::Hand ? "Hand" : "Foot";
+                         });

@@ -1,5 +1,5 @@
-// What the hand-mehndi tests share: the stage running headless on a portrait window, and a
-// player who picks tools up from the tray and moves them so that each tool's working area
+// What the mehndi tests share: the hand or the foot stage running headless on a portrait window,
+// and a player who picks tools up from the tray and moves them so that each tool's working area
 // passes over chosen sample points.
 #pragma once
 
@@ -7,17 +7,21 @@
 
 #include <vector>
 
-#include "scenes/mehndi/hand_mahendi_view.h"
+#include "scenes/mehndi/mehndi_stage.h"
 #include "tests/harness/harness.h"
 
-class HandMehndiTest : public ::testing::Test {
+enum class Limb { Hand, Foot };
+
+class MehndiTest : public ::testing::Test {
  public:
   void SetUp() override;
   void TearDown() override;
 
-  // The group of tools 1 to 3 has popped in.
+  // The limb's stage, with the group of tools 1 to 3 popped in.
   void startStage();
-  Hand_Mahendi_View& stage() const { return *stage_; }
+  MehndiStage& stage() const { return *stage_; }
+  // The global that keeps the running stage's settings panel.
+  SettingPanel* panel() const;
   eng::Vec2 point(int i) const;
   int pointCount() const;
 
@@ -46,10 +50,22 @@ class HandMehndiTest : public ::testing::Test {
   // How often a sound effect was started.
   int count(const std::string& effect);
 
+  Limb limb = Limb::Hand;
   testkit::Harness h;
   // The stand-in the back key and the panel lead to.
   std::shared_ptr<eng::Scene> levelMap;
 
  private:
-  Hand_Mahendi_View* stage_ = nullptr;
+  MehndiStage* stage_ = nullptr;
+};
+
+class HandMehndiTest : public MehndiTest {};
+class FootMehndiTest : public MehndiTest {
+ public:
+  FootMehndiTest() { limb = Limb::Foot; }
+};
+// Tests that hold for the hand and the foot alike.
+class EveryLimb : public MehndiTest, public testing::WithParamInterface<Limb> {
+ public:
+  EveryLimb() { limb = GetParam(); }
 };

@@ -111,7 +111,7 @@ TEST_P(HeldBrush, KeepsItsOffsetFromTheFingerAndItsStampsAtItsTip) {
 INSTANTIATE_TEST_SUITE_P(CreamAndCone, HeldBrush, testing::Values(4, 7),
                          [](const auto& info) { return info.param == 4 ? "Cream" : "Cone"; });
 
-TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDrew) {
+TEST_P(EveryLimb, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDrew) {
   startStage();
   playUpTo(4);
   pickUp(4);
@@ -120,7 +120,7 @@ TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDr
   int neverCreamed = -1;
   for (int i = 0; i < pointCount(); ++i)
     if (stage().paintMarks().mark(i) == Paint::Bare) neverCreamed = i;
-  ASSERT_GE(neverCreamed, 0) << "the cream stops at 25 of 31";
+  ASSERT_GE(neverCreamed, 0) << "the cream stops short of every point";
   lift();
   settle();
 
@@ -141,7 +141,7 @@ TEST_F(HandMehndiTest, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDr
   int untouched = -1;
   for (int i = 0; i < pointCount(); ++i)
     if (before[size_t(i)] == Paint::Creamed) untouched = i;
-  ASSERT_GE(untouched, 0) << "the cone stops at 25 of 31";
+  ASSERT_GE(untouched, 0) << "the cone stops short of every point";
 
   pickUp(9);
   workOn(untouched);

@@ -108,12 +108,13 @@ TEST_F(HandMehndiTest, APointCountsOncePerTool) {
 }
 
 struct Threshold {
+  Limb limb;
   int tool, needed;
   // Whether the reward (a sparkle and a burst) comes with the completing move or 0.3 s later.
   bool rewardAtOnce;
   eng::Vec2 burstAt;
 };
-class ToolThreshold : public HandMehndiTest, public testing::WithParamInterface<Threshold> {
+class ToolThreshold : public MehndiTest, public testing::WithParamInterface<Threshold> {
  protected:
   int sparkles() {
     return count("Sparkle_2.mp3") + count("Sparkle_3.mp3") + count("Sparkle_4.mp3");
@@ -127,10 +128,11 @@ class ToolThreshold : public HandMehndiTest, public testing::WithParamInterface<
 };
 
 // A tool completes on the move that brings its count to what it needs, never before: every
-// point for the first soap, shower and towel, 25 for the later tools. The washing tools reward
-// at once, the others when the next tool turns white.
+// point for the first soap, shower and towel, fewer for the later tools. The washing tools
+// reward at once, the others when the next tool turns white.
 TEST_P(ToolThreshold, AToolCompletesWhenItsCountReachesItsThreshold) {
-  const auto [tool, needed, rewardAtOnce, burstAt] = GetParam();
+  const auto [stageLimb, tool, needed, rewardAtOnce, burstAt] = GetParam();
+  limb = stageLimb;
   startStage();
   playUpTo(tool);
   pickUp(tool);
@@ -159,14 +161,45 @@ TEST_P(ToolThreshold, AToolCompletesWhenItsCountReachesItsThreshold) {
 }
 
 constexpr eng::Vec2 kSoapBurst{387, 493}, kShowerBurst{376, 453}, kPalmBurst{395, 435};
-INSTANTIATE_TEST_SUITE_P(
-    AllTools, ToolThreshold,
-    testing::Values(Threshold{1, 31, false, kSoapBurst}, Threshold{2, 31, true, kShowerBurst},
-                    Threshold{3, 31, true, kPalmBurst}, Threshold{4, 25, false, kPalmBurst},
-                    Threshold{5, 25, true, kShowerBurst}, Threshold{6, 25, true, kPalmBurst},
-                    Threshold{7, 25, false, kPalmBurst}, Threshold{8, 25, true, kShowerBurst},
-                    Threshold{9, 25, true, kSoapBurst}),
-    [](const auto& info) { return "Tool" + std::to_string(info.param.tool); });
+constexpr eng::Vec2 kSoles{400, 560.36f};  // every reward of the foot
+INSTANTIATE_TEST_SUITE_P(AllTools, ToolThreshold,
+                         testing::Values(Threshold{Limb::Hand, 1, 31, false, kSoapBurst},
+                                         Threshold{Limb::Hand, 2, 31, true, kShowerBurst},
+                                         Threshold{Limb::Hand, 3, 31, true, kPalmBurst},
+                                         Threshold{Limb::Hand, 4, 25, false, kPalmBurst},
+                                         Threshold{Limb::Hand, 5, 25, true, kShowerBurst},
+                                         Threshold{Limb::Hand, 6, 25, true, kPalmBurst},
+                                         Threshold{Limb::Hand, 7, 25, false, kPalmBurst},
+                                         Threshold{Limb::Hand, 8, 25, true, kShowerBurst},
+                                         Threshold{Limb::Hand, 9, 25, true, kSoapBurst},
+                                         Threshold{Limb::Foot, 1, 49, false, kSoles},
+                                         Threshold{Limb::Foot, 2, 49, true, kSoles},
+                                         Threshold{Limb::Foot, 3, 49, true, kSoles},
+                                         Threshold{Limb::Foot, 4, 40, false, kSoles},
+                                         Threshold{Limb::Foot, 5, 30, true, kSoles},
+                                         Threshold{Limb::Foot, 6, 30, true, kSoles},
+                                         Threshold{Limb::Foot, 7, 37, false, kSoles},
+                                         Threshold{Limb::Foot, 8, 37, true, kSoles},
+                                         Threshold{Limb::Foot, 9, 37, true, kSoles}),
+                         [](const auto& info) {
+                           return std::string(info.param.limb == Limb::Hand ? "Hand" : "Foot") +
+                                  "Tool" + std::to_string(info.param.tool);
+                         });
+
+// The soap needs every point: a stroke that misses one leaves it in the hand until that point
+// is reached.
+TEST_P(EveryLimb, TheSoapWaitsForTheOnePointItMissed) {
+  startStage();
+  pickUp(1);
+  const int missed = limb == Limb::Hand ? 15 : 21;  // a point no other point's pass reaches
+  for (int i = 0; i < pointCount(); ++i)
+    if (i != missed) workOn(i);
+  EXPECT_TRUE(stage().holding());
+  EXPECT_EQ(stage().toolCounter(1), pointCount() - 1);
+  EXPECT_FALSE(stage().bubble(missed)->visible());
+  workOn(missed);
+  EXPECT_FALSE(stage().holding()) << "the last point completes it";
+}
 
 struct Rinse {
   int shower;

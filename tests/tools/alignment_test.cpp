@@ -135,6 +135,34 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{{"H_haldi.png", 375, 536}, {"H_girl.png", 375, 538}}),
     [](const auto& info) { return Stem(info.param.layer.name); });
 
+// A picture whose drawing runs into its left or right edge shows a figure cut off by a straight
+// line.
+TEST(Edges, TheDinnerDateCoupleIsNotCutOffAtTheSides) {
+  Picture pic(PathOf("Dating_Character.png"));
+  ASSERT_TRUE(pic.ok());
+  int touching = 0;
+  for (int py = 0; py < pic.height(); ++py)
+    touching += (pic.AlphaPixel(0, py) >= 16) + (pic.AlphaPixel(pic.width() - 1, py) >= 16);
+  EXPECT_EQ(touching, 0);
+}
+
+// The tray "MD_Panel.png" (768 x 300 at (384, 0)) draws its inner frame 14 units in from its
+// edges; the cone that lies in it stays inside.
+TEST(TrayFrame, TheConeLiesInsideTheTraysInnerFrame) {
+  constexpr Placed kCone{"LMV_Tool_7.png", 165.89, 102.86};
+  constexpr double kFrameTop = 150 - 14, kFrameLeft = 14;
+  Picture pic(PathOf(kCone.name));
+  ASSERT_TRUE(pic.ok());
+  int outside = 0;
+  for (int py = 0; py < pic.height(); ++py)
+    for (int px = 0; px < pic.width(); ++px) {
+      if (pic.AlphaPixel(px, py) < 16) continue;
+      const double x = kCone.x - pic.width() / 2.0 + px, y = kCone.y + pic.height() / 2.0 - py;
+      outside += y > kFrameTop || x < kFrameLeft;
+    }
+  EXPECT_EQ(outside, 0);
+}
+
 // (hand, design number): the hand's and the foot's designs are named differently.
 class RedForm : public ::testing::TestWithParam<std::tuple<bool, int>> {};
 

@@ -34,6 +34,12 @@ int Picture::AlphaPixel(int px, int py) const {
   return row[px * 4 + 3];
 }
 
+std::array<int, 3> Picture::PremultipliedPixel(int px, int py) const {
+  if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) return {0, 0, 0};
+  const auto* p = static_cast<const uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
+  return {p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255};
+}
+
 int Picture::AlphaAt(double x, double y, double at_x, double at_y) const {
   int px = static_cast<int>(std::floor(x - at_x + surface_->w / 2.0));
   int py = static_cast<int>(std::floor(surface_->h / 2.0 - (y - at_y)));

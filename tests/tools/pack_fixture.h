@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <string>
 
 #include "manifest.h"
@@ -27,6 +28,8 @@ class Picture {
   // Alpha (0..255) at design point (x, y) of a picture centred on `at`; 0 outside the picture.
   int AlphaAt(double x, double y, double at_x, double at_y) const;
   int AlphaPixel(int px, int py) const;
+  // The pixel's colour scaled by its alpha, red, green, blue (0..255); black outside.
+  std::array<int, 3> PremultipliedPixel(int px, int py) const;
 
  private:
   SDL_Surface* surface_ = nullptr;

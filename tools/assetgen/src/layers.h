@@ -19,6 +19,11 @@ void Silhouette(Canvas& cv, const ShapeFn& shape, const Rgb& fill, double line =
 // Runs `draw` so that whatever it paints stays inside the union of the pieces.
 void InsideShape(Canvas& cv, const ShapeFn& shape, const std::function<void()>& draw);
 
+// Draws a shape of the library centred on `centre` in a square of `size`, the right way up in a
+// design space (y up), where DrawShape's pixel box would turn it upside down.
+void UprightShape(Canvas& cv, const std::string& shape, const Rgb& c, Point centre, double size,
+                  int variant = 0);
+
 struct LayerRequest {
   std::string part;
   int n = 0;  // design, item or frame number

@@ -388,7 +388,7 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   use();
   cv.Ellipse(553, 308, 28, 30);
   use();
-  cv.RoundRect(312, 425, 170, 125, 30);
+  cv.RoundRect(312, 405, 170, 145, 30);  // the midriff, down into the band
   use();
   cv.Capsule({365, 430}, {366, 225}, 32);
   use();
@@ -398,6 +398,11 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   use();
   cv.Ellipse(450, 190, 40, 18);
   use();
+}
+// The band she wears across her thighs, between the checkpoints above and below it; the coat
+// leaves it bare.
+void HaldiBand(Canvas& cv) {
+  cv.RoundRect(305, 381, 190, 35, 16);
 }
 }  // namespace
 
@@ -409,7 +414,7 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
     cv.RoundRect(318, 545, 160, 150, 40);  // blouse
     cv.FillOutlined(ColorByName("yellow"), 3);
-    cv.RoundRect(305, 392, 190, 45, 18);  // a short skirt band
+    HaldiBand(cv);
     cv.FillOutlined(ColorByName("green"), 3);
     for (int s = -1; s <= 1; s += 2) {
       cv.Ellipse(398 + s * 26, 805, 8, 9);
@@ -430,6 +435,14 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
         cv.Fill(ColorByName("orange"), .5);
       }
     });
+    cairo_t* cr = cv.cr();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cv.RoundRect(336, 545, 120, 150, 30);  // the blouse, but for the shoulders' edges
+    cairo_fill(cr);
+    HaldiBand(cv);
+    cairo_fill(cr);
+    cairo_restore(cr);
   } else {
     return false;
   }
@@ -452,36 +465,99 @@ bool DrawGajraLayer(Canvas& cv, const LayerRequest& r) {
     cairo_line_to(cv.cr(), 385, 640);
     cv.Stroke(hair.Lighter(.2), 3);
   } else if (r.part == "bun") {
-    double rx = 58 + n % 3 * 6, ry = 50 + n % 2 * 8;
-    cv.Ellipse(385, 578, rx, ry);
-    cv.FillOutlined(hair.Lighter(.08), 3);
-    for (int k = 0; k < 3; ++k) {
-      cairo_arc(cv.cr(), 385, 578, rx * (.3 + .2 * k), .4 + k + n, 3.6 + k + n);
-      cv.Stroke(hair.Lighter(.3), 3);
+    // design 0 a plain coil; then five forms (coil, braided, double, ribboned, tall), each twice
+    // with its own pins
+    const int form = n == 0 ? -1 : (n - 1) % 5;
+    const Rgb pin = Pick(n, {"gold", "gold", "red", "silver", "green", "rose", "blue", "gold",
+                             "purple", "orange", "teal"});
+    const double rx = form == 4 ? 46 : form == 1 ? 66 : 58, ry = form == 4 ? 66 : 50;
+    if (form == 2) {
+      for (int s = -1; s <= 1; s += 2) {
+        cv.Ellipse(385 + s * 34, 578, 40, 42);
+        cv.FillOutlined(hair.Lighter(.15), 3);
+      }
+    } else {
+      cv.Ellipse(385, 578, rx, ry);
+      cv.FillOutlined(hair.Lighter(.15), 3);
     }
-    if (n > 0) DrawShape(cv, "dot", Pick(n, {"gold", "red", "gold", "silver"}), {370, 620, 30, 30});
+    if (form == 1) {  // braided rows
+      for (int row = -2; row <= 2; ++row)
+        for (int k = -2; k <= 2; ++k) {
+          cv.Ellipse(385 + k * 22 + (row % 2) * 11, 578 + row * 17, 12, 8);
+          cv.Stroke(hair.Lighter(.35), 2);
+        }
+    } else if (form != 2) {
+      for (int k = 0; k < 3; ++k) {
+        cairo_arc(cv.cr(), 385, 578, std::min(rx, ry) * (.3 + .2 * k), .4 + k + n, 3.6 + k + n);
+        cv.Stroke(hair.Lighter(.3), 3);
+      }
+    }
+    if (form == 3) {  // a ribbon round the bun
+      cv.RoundRect(385 - rx, 570, 2 * rx, 16, 6);
+      cv.FillOutlined(pin, 2);
+    }
+    if (n > 0) {  // pins in the bun's sides, clear of the jewellery over its top
+      const int pins = 1 + (n > 5) + (form == 4);
+      const std::array<Point, 3> heads{
+          {{385 + rx + 8, 578 - ry * .45}, {385 - rx - 8, 578 - ry * .45}, {385, 578 - ry - 10}}};
+      for (int k = 0; k < pins; ++k) {
+        const Point head = heads[k];
+        cairo_move_to(cv.cr(), head.x, head.y);
+        cairo_line_to(cv.cr(), 385 + (head.x - 385) * .5, 578 + (head.y - 578) * .5);
+        cv.Stroke(pin.Darker(.2), 3);
+        UprightShape(cv, n > 5 ? "star" : "dot", pin, head, 28);
+      }
+    }
   } else if (r.part == "gajra") {
     if (n == 0) return true;  // no flowers before the first tap
-    Rgb c = Pick(n, {"white", "white", "saffron", "pink", "white", "yellow", "rose", "white",
-                     "orange", "lilac", "white"});
-    int count = 14 + n % 4 * 2;
-    for (int i = 0; i < count; ++i) {
-      double a = 2 * M_PI * i / count;
-      cv.Ellipse(385 + std::cos(a) * 78, 589 + std::sin(a) * 70, 13, 13);
-      cv.FillOutlined(i % 3 == 0 && n % 2 ? ColorByName("saffron") : c, 2);
-    }
+    // ten strings: the flowers' colours alternate in pairs, some strings leafy or doubled
+    struct String {
+      const char* a;
+      const char* b;
+      int count;
+      bool leaves, twoRings;
+    };
+    static const String kStrings[] = {
+        {"white", "white", 16, false, false},   {"white", "saffron", 18, false, false},
+        {"pink", "pink", 14, true, false},      {"yellow", "orange", 18, false, false},
+        {"red", "rose", 14, false, false},      {"white", "white", 12, true, true},
+        {"orange", "orange", 20, false, false}, {"lilac", "white", 16, false, false},
+        {"white", "pink", 14, false, true},     {"rose", "white", 18, true, false},
+    };
+    const String& s = kStrings[(n - 1) % 10];
+    auto ring = [&](double rx, double ry, int count, double size) {
+      for (int i = 0; i < count; ++i) {
+        double a = 2 * M_PI * i / count;
+        double x = 385 + std::cos(a) * rx, y = 589 + std::sin(a) * ry;
+        if (s.leaves && i % 2) {
+          DrawShape(cv, "leaf", ColorByName("leaf"), {x - size, y - size, 2 * size, 2 * size});
+          continue;
+        }
+        cv.Ellipse(x, y, size, size);
+        cv.FillOutlined(ColorByName(i % 2 ? s.b : s.a), 2);
+      }
+    };
+    ring(78, 70, s.count, 13);
+    if (s.twoRings) ring(96, 88, s.count + 6, 10);
   } else if (r.part == "jewellery") {
     if (n == 0) return true;
-    Rgb c = Pick(n, {"gold", "gold", "red", "green", "silver", "gold", "blue", "rose", "gold",
-                     "teal", "purple"});
-    for (int i = 0; i < 1 + n % 4; ++i) {
-      double a = M_PI * (.2 + .6 * i / std::max(1, n % 4));
-      double x = 386 + std::cos(a) * 50, y = 592 + std::sin(a) * 30;
-      cv.Ellipse(x, y, 10, 10);
-      cv.FillOutlined(c, 2);
-    }
+    // one to five stones on a chain over the bun; the second five are stars on a heavier chain
+    Rgb c = Pick(n, {"gold", "gold", "red", "green", "silver", "blue", "rose", "teal", "purple",
+                     "orange", "white"});
+    const int stones = 1 + (n - 1) % 5;
+    const bool stars = n > 5;
     cairo_arc(cv.cr(), 386, 592, 62, M_PI * .1, M_PI * .9);  // over the top of the bun
-    cv.Stroke(ColorByName("gold"), 3);
+    cv.Stroke(ColorByName("gold"), stars ? 6 : 4);
+    for (int i = 0; i < stones; ++i) {
+      double a = stones == 1 ? M_PI / 2 : M_PI * (.2 + .6 * i / (stones - 1));
+      double x = 386 + std::cos(a) * 62, y = 592 + std::sin(a) * 62;
+      if (stars) {
+        UprightShape(cv, "star", c, {x, y}, 34);
+      } else {
+        cv.Ellipse(x, y, 13, 13);
+        cv.FillOutlined(c, 2);
+      }
+    }
   } else {
     return false;
   }

@@ -3,6 +3,7 @@
 
 #include "layers.h"
 #include "painters.h"
+#include "shapes.h"
 
 namespace assetgen {
 
@@ -10,6 +11,16 @@ void Silhouette(Canvas& cv, const ShapeFn& shape, const Rgb& fill, double line) 
   Rgb o = fill.Darker(0.4);
   shape(cv, [&] { cv.Stroke(o, 2 * line, 0.85); });
   shape(cv, [&] { cv.Fill(fill); });
+}
+
+void UprightShape(Canvas& cv, const std::string& shape, const Rgb& c, Point centre, double size,
+                  int variant) {
+  cairo_t* cr = cv.cr();
+  cairo_save(cr);
+  cairo_translate(cr, centre.x, centre.y);
+  cairo_scale(cr, 1, -1);
+  DrawShape(cv, shape, c, {-size / 2, -size / 2, size, size}, variant);
+  cairo_restore(cr);
 }
 
 void InsideShape(Canvas& cv, const ShapeFn& shape, const std::function<void()>& draw) {

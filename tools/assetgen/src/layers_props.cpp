@@ -104,19 +104,21 @@ bool DrawJarLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The invitation card lies around (392, 620): part 1 the paper, part 2 a pattern shown at low
-// opacity, part 3 the border, part 4 a floral band under the card; the fixed ornament frames the
-// names in the middle.
+// The invitation card lies around (392, 580), its top clear of the settings row: part 1 the
+// paper, part 2 a pattern shown at low opacity, part 3 the border, part 4 a floral band under the
+// card; the fixed ornament frames the names in the middle. Each of the ten designs of a part has
+// its own colour and its own form.
 bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
-  const double x0 = 142, y0 = 270, w = 500, h = 700;
+  const double x0 = 142, y0 = 270, w = 500, h = 620;
   int n = r.n;
   auto card = [&](Canvas& c2, const PieceFn& use) {
     c2.RoundRect(x0, y0, w, h, 30);
     use();
   };
   if (r.part == "paper") {
-    Rgb c = Cycle(n, {"ivory", "cream", "blush", "#FFE8C7", "mint", "#E8E0FF", "peach", "#FFF0F5",
-                      "#E4F4FF", "#FFF9C4", "#F3E5D8"});
+    // pale tints, each apart from every other by a step the eye sees on so large a sheet
+    Rgb c = Cycle(n, {"ivory", "#FFF6E0", "#FFB0C0", "#B8F0F0", "#FFF0A0", "#DCD0F5", "#FFC0A0",
+                      "#B8E0A8", "#B0C8F0", "#FFE0C0", "#DDE6B8"});
     card(cv, [&] { cv.FillOutlined(c, 5); });
   } else if (r.part == "pattern") {
     Rgb c = Cycle(n, {"rose", "maroon", "teal", "gold", "purple", "orange", "green", "navy",
@@ -130,32 +132,59 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
             cv.Ellipse(x, y, 12, 18);
             cv.Fill(c);
           } else {
-            DrawShape(cv, "star", c, {x - 16, y - 16, 32, 32});
+            UprightShape(cv, "star", c, {x, y}, 32);
           }
         }
     });
   } else if (r.part == "border") {
-    Rgb c = Cycle(n, {"gold", "maroon", "gold", "red", "teal", "gold", "purple", "orange", "gold",
-                      "green", "rose"});
-    cv.RoundRect(x0 + 18, y0 + 18, w - 36, h - 36, 22);
-    cv.Stroke(c, 8 + n % 3 * 3);
-    for (double cx : {x0 + 40, x0 + w - 40})
-      for (double cy : {y0 + 40, y0 + h - 40})
-        DrawShape(cv, "flower", c, {cx - 28, cy - 28, 56, 56}, n);
-    if (n % 2) {
-      cairo_arc(cv.cr(), x0 + w / 2, y0 + h - 40, 120, M_PI * 1.1, M_PI * 1.9);
-      cv.Stroke(c, 6);
+    // colour by design; the frame a single rule, a double rule or a string of beads; corners a
+    // flower, a star, a heart or a leaf
+    Rgb c = Cycle(n, {"gold", "maroon", "gold", "red", "teal", "purple", "orange", "green", "navy",
+                      "magenta", "brown"});
+    const double ix = x0 + 20, iy = y0 + 20, iw = w - 40, ih = h - 40;
+    switch (n % 3) {
+      case 1:
+        cv.RoundRect(ix, iy, iw, ih, 22);
+        cv.Stroke(c, 10);
+        break;
+      case 2:
+        cv.RoundRect(ix, iy, iw, ih, 22);
+        cv.Stroke(c, 5);
+        cv.RoundRect(ix + 14, iy + 14, iw - 28, ih - 28, 16);
+        cv.Stroke(c, 3);
+        break;
+      default:
+        for (double x = ix + 30; x < ix + iw - 20; x += 26)
+          for (double y : {iy, iy + ih}) {
+            cv.Ellipse(x, y, 7, 7);
+            cv.FillOutlined(c, 1.5);
+          }
+        for (double y = iy + 30; y < iy + ih - 20; y += 26)
+          for (double x : {ix, ix + iw}) {
+            cv.Ellipse(x, y, 7, 7);
+            cv.FillOutlined(c, 1.5);
+          }
     }
+    static const char* const kCorners[] = {"flower", "star", "heart", "leaf"};
+    for (double cx : {ix, ix + iw})
+      for (double cy : {iy, iy + ih}) UprightShape(cv, kCorners[n % 4], c, {cx, cy}, 60, n);
   } else if (r.part == "band") {
     Rgb c = Cycle(n, {"rose", "saffron", "red", "pink", "orange", "white", "magenta", "yellow",
                       "lilac", "rose", "gold"});
-    for (int i = 0; i < 11; ++i)
-      DrawShape(cv, i % 2 ? "flower" : "leaf", i % 2 ? c : ColorByName("leaf"),
-                {110 + i * 50.0, 150, 48, 48}, n);
+    static const char* const kBlooms[] = {"flower", "star", "heart", "dot", "flower"};
+    const char* bloom = kBlooms[n % 5];
+    const bool leaves = n % 2 == 1;
+    for (int i = 0; i < 11; ++i) {
+      const bool leaf = leaves && i % 2 == 0;
+      UprightShape(cv, leaf ? "leaf" : bloom, leaf ? ColorByName("leaf") : c, {134 + i * 50.0, 174},
+                   48, n);
+    }
   } else if (r.part == "ornament") {
     Rgb gold = ColorByName("gold");
-    DrawShape(cv, "arch", gold, {380 - 80, 780, 160, 140});
-    for (double y : {700.0, 440.0}) {
+    cairo_arc(cv.cr(), 380, 750, 60, 0, M_PI);  // a small arch over the names
+    cv.Stroke(gold, 6);
+    DrawShape(cv, "flower", ColorByName("saffron"), {360, 790, 40, 40});
+    for (double y : {690.0, 440.0}) {
       cairo_move_to(cv.cr(), 230, y);
       cairo_line_to(cv.cr(), 530, y);
       cv.Stroke(gold, 4);
@@ -168,42 +197,114 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The wedding stage: part 3 the backdrop (behind), part 1 the canopy at the top, part 2 the
-// platform with the couple's sofa; all centred on x = 384.
+// The wedding stage, all centred on x = 384: part 3 the backdrop behind, part 1 the canopy over
+// it, part 2 the platform with the couple's sofa, standing above the tools. Each part keeps its
+// own colours, apart from the background's pinks, and its designs change form as well as colour.
 bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
   int n = r.n;
-  Rgb c = Cycle(n, {"cream", "rose", "maroon", "gold", "purple", "teal", "orange", "magenta",
-                    "navy", "red", "green"});
+  cairo_t* cr = cv.cr();
   if (r.part == "backdrop") {
-    for (int i = 0; i < 7; ++i) {
-      cv.RoundRect(50 + i * 96, 440, 90, 650, 40);
-      cv.FillOutlined(i % 2 ? c : c.Lighter(.35), 3);
+    // pale drapes, so the saturated canopy stands out on any of them
+    Rgb c = Cycle(n, {"cream", "#FFF8EC", "#D9CCF0", "#FFD3A8", "#C9D6F0", "#D8EBC0", "#F3DFA2"});
+    Rgb second = n % 2 ? ColorByName("ivory") : c.Lighter(.35);
+    const int drapes = n % 3 == 0 ? 9 : 7;
+    const double pitch = 672.0 / drapes;
+    for (int i = 0; i < drapes; ++i) {
+      cv.RoundRect(48 + i * pitch, 440, pitch - 6, 650, pitch * .4);
+      cv.FillOutlined(i % 2 ? c : second, 3);
+    }
+    if (n % 2 == 0) {  // swags across the top
+      for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, 48 + i * 168, 1060);
+        cairo_curve_to(cr, 90 + i * 168, 980, 170 + i * 168, 980, 216 + i * 168, 1060);
+        cv.Stroke(ColorByName("gold"), 8);
+      }
+    }
+    if (n % 3 == 1) {  // a round mandala in the middle
+      for (double rad : {120.0, 90.0, 55.0}) {
+        cv.Ellipse(384, 760, rad, rad);
+        cv.FillOutlined(rad > 100 ? ColorByName("gold") : rad > 60 ? c.Lighter(.3) : c, 3);
+      }
     }
     for (int i = 0; i < 7; ++i) {
-      cv.Ellipse(95 + i * 96, 1060, 40, 18);
+      cv.Ellipse(95 + i * 96, 1070, 40, 16);
       cv.Fill(ColorByName("gold"), .9);
     }
   } else if (r.part == "canopy") {
-    cairo_arc_negative(cv.cr(), 384, 640, 300, M_PI * .95, M_PI * .05);
-    cv.Stroke(c, 26);
-    cairo_arc_negative(cv.cr(), 384, 640, 300, M_PI * .95, M_PI * .05);
-    cv.Stroke(ColorByName("gold"), 6);
+    // kept below y = 880 (on screen, below the settings row that folds out at the end)
+    Rgb c = Cycle(n, {"cream", "maroon", "orange", "teal", "purple", "red", "green"});
+    Rgb flowers = Cycle(n, {"white", "white", "yellow", "white", "lilac", "white", "yellow"});
+    constexpr double kBase = 680, kRx = 330, kRy = 190;
+    auto archY = [&](double x, double ry) {
+      const double u = (x - 384) / kRx;
+      return kBase + ry * std::sqrt(std::max(0.0, 1 - u * u));
+    };
+    if (n % 3 == 0) {  // a flat valance with scallops
+      cv.RoundRect(44, 810, 680, 56, 20);
+      cv.FillOutlined(c, 4);
+      for (int i = 0; i < 8; ++i) {
+        cairo_arc(cr, 86 + i * 85, 810, 42, 0, M_PI);  // hanging below the band
+        cv.FillOutlined(c.Darker(.12), 3);
+      }
+    } else {  // one or two arches
+      const int arches = n % 3 == 2 ? 2 : 1;
+      for (int k = 0; k < arches; ++k) {
+        const double ry = kRy - 36 * k;
+        for (const auto& [colour, line] : {std::pair{c, 26.0}, {ColorByName("gold"), 6.0}}) {
+          cairo_save(cr);
+          cairo_translate(cr, 384, kBase);
+          cairo_scale(cr, kRx - 30 * k, ry);
+          cairo_arc_negative(cr, 0, 0, 1, M_PI * .97, M_PI * .03);
+          cairo_restore(cr);
+          cv.Stroke(colour, line);
+        }
+      }
+    }
     for (int i = 0; i < 9; ++i) {  // hanging flower strings
       double x = 104 + i * 70;
-      double top = 640 + std::sqrt(std::max(0.0, 300.0 * 300 - (x - 384) * (x - 384))) - 10;
-      for (int k = 0; k < 4; ++k)
-        DrawShape(cv, "flower", k % 2 ? ColorByName("white") : c.Lighter(.2),
+      double top = n % 3 == 0 ? 760 : archY(x, kRy) - 16;
+      for (int k = 0; k < 3 + n % 2; ++k)
+        DrawShape(cv, n % 2 ? "flower" : "dot", k % 2 ? flowers : c.Lighter(.2),
                   {x - 12, top - 30 - k * 34, 24, 24}, n);
     }
   } else if (r.part == "platform") {
-    cv.RoundRect(60, 40, 648, 110, 30);
-    cv.FillOutlined(c.Darker(.1), 4);
-    cv.RoundRect(184, 130, 400, 230, 80);  // sofa back
-    cv.FillOutlined(c.Lighter(.2), 4);
-    cv.RoundRect(150, 120, 468, 90, 40);  // seat
-    cv.FillOutlined(c, 4);
-    for (int i = 0; i < 3; ++i)
-      DrawShape(cv, "flowers", ColorByName("rose"), {180 + i * 150.0, 220, 110, 110});
+    // design 0: the bare dais and a plain sofa; the others each in their own colour
+    Rgb c = Cycle(n, {"ivory", "maroon", "gold", "teal", "purple", "orange", "navy", "green",
+                      "magenta", "red", "brown"});
+    Rgb cushion = n == 0 ? ColorByName("cream") : c.Lighter(.25);
+    cv.RoundRect(50, 110, 668, 90, 26);  // the dais, above the tools
+    cv.FillOutlined(n == 0 ? ColorByName("wood") : c.Darker(.15), 4);
+    if (n > 0) {
+      for (int i = 0; i < 9; ++i) {
+        cv.Ellipse(100 + i * 71, 155, 12, 12);
+        cv.Fill(ColorByName("gold"));
+      }
+    }
+    switch (n % 3) {  // the sofa's back: round, arched or scalloped
+      case 1:
+        cairo_move_to(cr, 184, 250);
+        cairo_line_to(cr, 184, 330);
+        cairo_curve_to(cr, 250, 430, 518, 430, 584, 330);
+        cairo_line_to(cr, 584, 250);
+        cairo_close_path(cr);
+        break;
+      case 2:
+        cairo_move_to(cr, 184, 250);
+        for (int i = 0; i < 4; ++i) cairo_arc_negative(cr, 234 + i * 100, 350, 50, M_PI, 0);
+        cairo_line_to(cr, 584, 250);
+        cairo_close_path(cr);
+        break;
+      default:
+        cv.RoundRect(184, 250, 400, 150, 70);
+    }
+    cv.FillOutlined(cushion, 4);
+    cv.RoundRect(150, 190, 468, 80, 36);  // seat
+    cv.FillOutlined(n == 0 ? ColorByName("ivory") : c, 4);
+    if (n > 0) {
+      Rgb bloom = Cycle(n, {"rose", "rose", "white", "saffron", "yellow", "white", "rose", "white",
+                            "yellow", "white", "saffron"});
+      for (int i = 0; i < 3; ++i) DrawShape(cv, "flowers", bloom, {220 + i * 120.0, 290, 90, 90});
+    }
   } else {
     return false;
   }

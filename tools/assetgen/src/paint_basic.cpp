@@ -304,7 +304,8 @@ void PaintObject(const Entry&, const Params& p, Canvas& cv) {
   if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
     DrawShape(cv, "dot", PickColor(p, "rose"), b);
   if (!label.empty())
-    cv.Label(label, w / 2, h * p.Num("label-y", .82), std::clamp(std::min(w, h) * .16, 10.0, 26.0),
+    cv.Label(label, w * p.Num("label-x", .5), h * p.Num("label-y", .82),
+             p.Num("label-size", std::clamp(std::min(w, h) * .16, 10.0, 26.0)),
              ColorByName("charcoal"), true);
 }
 
@@ -393,8 +394,11 @@ void PaintFigure(const Entry&, const Params& p, Canvas& cv) {
   double w = cv.width(), h = cv.height();
   std::string who = p.Str("who", "couple");
   if (who == "couple") {
-    DrawPerson(cv, Person::kGroom, w * .3, h * .98, h * .95, p.Color("groom", "cream"));
-    DrawPerson(cv, Person::kBride, w * .7, h * .98, h * .9, p.Color("bride", "rose"));
+    // They stand a third of their height apart about the middle, so a wider picture gives the
+    // bride's dress and the groom's arms room without moving either.
+    const double apart = h * .313;
+    DrawPerson(cv, Person::kGroom, w / 2 - apart / 2, h * .98, h * .95, p.Color("groom", "cream"));
+    DrawPerson(cv, Person::kBride, w / 2 + apart / 2, h * .98, h * .9, p.Color("bride", "rose"));
   } else if (who == "eyes-closed") {
     // closed lids that blink over a face: two soft skin arcs with lashes
     for (int s = -1; s <= 1; s += 2) {

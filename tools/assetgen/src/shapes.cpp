@@ -139,13 +139,33 @@ const std::map<std::string, Fn>& Library() {
            cv.Fill(c.Darker(.2));
          }
        }},
+      // Variant 1 stands on its bowl, as a spoon left in a pot does.
       {"spoon",
-       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+       [](Canvas& cv, const Rgb& c, const Box& b, int variant) {
+         cairo_t* cr = cv.cr();
+         cairo_save(cr);
+         if (variant == 1) {
+           cairo_translate(cr, 0, 2 * b.cy());
+           cairo_scale(cr, 1, -1);
+         }
          cv.Capsule({b.x + b.w * .5, b.y + b.h * .35}, {b.x + b.w * .5, b.y + b.h * .95},
                     b.m() * .06);
          cv.FillOutlined(c);
          cv.Ellipse(b.x + b.w * .5, b.y + b.h * .2, b.w * .28, b.h * .18);
          cv.FillOutlined(c);
+         cairo_restore(cr);
+       }},
+      // A shelf seen a little from above; what stands on it rests on its top, 30 to 55 % down.
+      {"stand",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (double x : {.12, .8}) {
+           cv.RoundRect(b.x + b.w * x, b.y + b.h * .55, b.w * .08, b.h * .43, 3);
+           cv.FillOutlined(c.Darker(.2), 2);
+         }
+         cv.RoundRect(b.x, b.y + b.h * .42, b.w, b.h * .25, 4);
+         cv.FillOutlined(c, 3);
+         cv.RoundRect(b.x + b.w * .03, b.y + b.h * .28, b.w * .94, b.h * .2, 6);
+         cv.FillOutlined(c.Lighter(.25), 3);
        }},
       {"bottle",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
