@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "desktop/demo.h"
+#include "desktop/monkey.h"
 #include "desktop/options.h"
 #include "desktop/player_loop.h"
 #include "desktop/runner.h"
@@ -34,6 +35,19 @@ int main(int argc, char** argv) {
     return kRunOk;
   }
 
+  if (options.monkey > 0) {
+    if (!options.script.empty()) {
+      std::cerr << "wedding: --monkey and --script cannot go together\n";
+      return kRunBadInput;
+    }
+    MonkeyConfig monkey{options.monkey, options.seed.value_or(1), {}};
+    monkey.session.window = options.window.value_or(eng::Size{768, 1024});
+    monkey.session.assets = options.assets;
+    monkey.session.pack = options.pack;
+    catchStopSignals();
+    return statusAfterRun(runMonkey(monkey, std::cout));
+  }
+
   std::optional<Script> script;
   if (!options.script.empty()) {
     auto loaded = loadScript(options.script);
@@ -50,6 +64,7 @@ int main(int argc, char** argv) {
   config.window = options.window.value_or(headless ? eng::Size{768, 1024} : fittingWindowSize());
   config.seed = options.seed;
   config.assets = options.assets;
+  config.pack = options.pack;
   config.store = options.store;
 
   catchStopSignals();
