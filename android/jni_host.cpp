@@ -50,7 +50,16 @@ bool JniHost::callStatic(const char* method, const char* signature) {
   return true;
 }
 
+namespace {
+JavaVM* loadedBy = nullptr;
+}  // namespace
+
+JavaVM* loadingVm() {
+  return loadedBy;
+}
+
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+  loadedBy = vm;
   setCurrentHost(std::make_unique<JniHost>(vm));
   installSceneTable();
   wedding_main();

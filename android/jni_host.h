@@ -18,3 +18,6 @@ class JniHost final : public Host {
 
 // The host activity class, slash-separated, as the build was configured.
 extern const char* const kHostActivityClass;
+
+// The Java VM that loaded the library (JNI_OnLoad); null before.
+JavaVM* loadingVm();

@@ -41,7 +41,6 @@ bool DesktopHost::callStatic(const char* method, const char* signature) {
     return false;
   }
   now_ = eng::engine().time();
-  calls_.push_back({now_, method});
   switch (known->method) {
     case Method::OpenUrl:
       out_ << "more games: would open the studio's page of games (no network here)" << std::endl;

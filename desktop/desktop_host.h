@@ -6,8 +6,6 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "app/host.h"
 
@@ -25,10 +23,6 @@ class DesktopHost final : public Host {
   static constexpr double kAdvertSeconds = 2.0;
   static constexpr double kVideoSeconds = 5.0;
 
-  struct Call {
-    double time;  // engine seconds
-    std::string method;
-  };
   enum class OverlayKind { Advert, Video };
   struct Overlay {
     OverlayKind kind;
@@ -42,7 +36,6 @@ class DesktopHost final : public Host {
   // that is on the engine thread, inside the frame.
   void update(double now);
 
-  const std::vector<Call>& calls() const { return calls_; }
   std::optional<Overlay> overlay() const;
 
  private:
@@ -51,7 +44,6 @@ class DesktopHost final : public Host {
 
   std::ostream& out_;
   VideoCallbacks callbacks_;
-  std::vector<Call> calls_;
   double now_ = 0;
   std::optional<OverlayKind> overlayKind_;
   double overlayEnds_ = 0;

@@ -1,16 +1,14 @@
-// The player: the game in a window, or headless from a script, or the built-in demo when there
-// is no display.
+// The player: the game in a window, or headless from a script or the monkey, or the built-in
+// demo when there is no display.
 #include <cstdlib>
 #include <iostream>
 
 #include "desktop/demo.h"
-#include "desktop/monkey.h"
-#include "desktop/options.h"
-#include "desktop/player_loop.h"
-#include "desktop/runner.h"
-#include "desktop/script.h"
+#include "desktop/fitting_window.h"
 #include "desktop/session.h"
-#include "desktop/stop_signals.h"
+#include "player/command_line.h"
+#include "player/monkey.h"
+#include "player/stop_signals.h"
 
 namespace {
 
@@ -23,56 +21,30 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace desktop;
-  const auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const auto* bad = std::get_if<OptionsError>(&parsed)) {
-    std::cerr << "wedding: " << bad->message << '\n';
-    return kRunBadInput;
-  }
-  const Options& options = std::get<Options>(parsed);
-  if (options.help) {
-    std::cout << usageText();
-    return kRunOk;
+  const auto read =
+      player::readRequest(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  const auto& request = std::get<player::Request>(read);
+
+  if (request.options.monkey > 0) {
+    player::MonkeyConfig monkey{request.options.monkey, request.options.seed.value_or(1), {}, {}};
+    player::applyOptions(request.options, monkey.session);
+    monkey.makeSession = [] {
+      static std::ostream nowhere(nullptr);  // what the desktop host would open, nobody reads
+      return std::make_unique<desktop::Session>(player::Display::Headless, nowhere);
+    };
+    player::catchStopSignals();
+    return player::statusAfterRun(player::runMonkey(monkey, std::cout));
   }
 
-  if (options.monkey > 0) {
-    if (!options.script.empty()) {
-      std::cerr << "wedding: --monkey and --script cannot go together\n";
-      return kRunBadInput;
-    }
-    MonkeyConfig monkey{options.monkey, options.seed.value_or(1), {}};
-    monkey.session.window = options.window.value_or(eng::Size{768, 1024});
-    monkey.session.assets = options.assets;
-    monkey.session.pack = options.pack;
-    catchStopSignals();
-    return statusAfterRun(runMonkey(monkey, std::cout));
-  }
+  const bool headless = request.options.headless || !hasDisplay();
+  desktop::Session session(headless ? player::Display::Headless : player::Display::Window,
+                           std::cout);
+  session.config.window = headless ? eng::Size{768, 1024} : desktop::fittingWindowSize();
+  player::applyOptions(request.options, session.config);
 
-  std::optional<Script> script;
-  if (!options.script.empty()) {
-    auto loaded = loadScript(options.script);
-    if (const auto* bad = std::get_if<ScriptError>(&loaded)) {
-      std::cerr << bad->message << '\n';
-      return kRunBadInput;
-    }
-    script = std::get<Script>(std::move(loaded));
-  }
-
-  const bool headless = options.headless || !hasDisplay();
-  Session session(headless ? Display::Headless : Display::Window, std::cout);
-  auto& config = session.config;
-  config.window = options.window.value_or(headless ? eng::Size{768, 1024} : fittingWindowSize());
-  config.seed = options.seed;
-  config.assets = options.assets;
-  config.pack = options.pack;
-  config.store = options.store;
-
-  catchStopSignals();
-  if (script) return statusAfterRun(runScript(session, *script, std::cerr));
-  if (headless) return statusAfterRun(runDemo(session, "out", std::cout));
-  if (auto bad = session.launch()) {
-    std::cerr << "wedding: " << *bad << '\n';
-    return kRunBadInput;
-  }
-  return statusAfterRun(runPlayer(session));
+  player::catchStopSignals();
+  if (headless && !request.script)
+    return player::statusAfterRun(desktop::runDemo(session, "out", std::cout));
+  return player::play(session, request, std::cerr);
 }

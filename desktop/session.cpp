@@ -1,206 +1,48 @@
 #include "desktop/session.h"
 
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <ostream>
-
-#include "app/game_application.h"
-#include "engine/audio/mixer_audio.h"
-#include "game/scene_table.h"
+#include "desktop/game_area.h"
 
 namespace desktop {
 
-namespace fs = std::filesystem;
-
-void launchGame() {
-  installSceneTable();
-  wedding_main();
-  eng::Application* app = eng::engine().application();
-  app->chooseSurfaceAttributes();
-  app->launched();
-}
-
-std::string userDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return (fs::path(xdg) / "wedding").string();
-  const char* home = std::getenv("HOME");
-  return (fs::path(home && *home ? home : ".") / ".local" / "share" / "wedding").string();
-}
-
 namespace {
-std::string makeTemporaryFolder() {
-  std::string pattern = (fs::temp_directory_path() / "wedding-store-XXXXXX").string();
-  return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
-uint32_t clockSeed() {
-  return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
+constexpr const char* kIconPicture = "M_Icon.png";
 }  // namespace
 
-Session::Session(Display display, std::ostream& out, Launcher launcher)
-    : display_(display), out_(out), launcher_(std::move(launcher)) {
-  eng::Engine::reset();
-  auto host = std::make_unique<DesktopHost>(out_);
-  host_ = host.get();
-  setCurrentHost(std::move(host));
+Session::Session(Display display, std::ostream& out, player::Launcher launcher)
+    : player::Session(display, std::make_unique<DesktopHost>(out), std::move(launcher)),
+      host_(static_cast<DesktopHost*>(platformHost())) {}
+
+void Session::opened() {
+  eng::GameWindow* w = window();
+  if (!w) return;
+  overlay_ = std::make_unique<HostOverlay>();
+  if (w->headless()) return;
+  SDL_SetWindowResizable(w->sdl(), SDL_TRUE);
+  if (auto icon = eng::engine().assets().picture(kIconPicture)) w->setIcon(*icon);
 }
 
-Session::~Session() {
-  // The scenes go first, while the host, the window and the sound they may call still exist.
-  eng::Engine::reset();
-  setCurrentHost(nullptr);
-  overlay_.reset();
-  window_.reset();
-  if (!temporaryStore_.empty()) {
-    std::error_code ec;
-    fs::remove_all(temporaryStore_, ec);
-  }
+void Session::stepped(double now) {
+  host_->update(now);
 }
 
-std::optional<std::string> Session::prepareFolders() {
-  auto& assets = eng::engine().assets();
-  if (!config.pack.empty()) {
-    std::error_code ec;
-    if (!fs::is_directory(config.pack, ec)) return "pack: no folder " + config.pack;
-    assets.setFolders({config.pack});
-  }
-  if (!config.assets.empty()) {
-    std::error_code ec;
-    if (!fs::is_directory(config.assets, ec)) return "assets: no folder " + config.assets;
-    assets.prependFolder(config.assets);
-  }
-  std::string store = config.store;
-  if (store.empty() && display_ == Display::Headless)
-    store = temporaryStore_ = makeTemporaryFolder();
-  if (store.empty()) store = userDataFolder();
-  std::error_code ec;
-  fs::create_directories(store, ec);
-  if (!fs::is_directory(store, ec)) return "store: cannot make the folder " + store;
-  // The game joins the folder and a file name directly, so the folder ends with a slash.
-  if (store.back() != '/') store += '/';
-  assets.setWritableFolder(store);
-  return std::nullopt;
+void Session::touched(eng::Vec2 design, bool down) {
+  if (finger_) finger_->moveTo(design, down);
 }
 
-std::optional<std::string> Session::launch() {
-  auto& e = eng::engine();
-  if (auto bad = prepareFolders()) return bad;
-  e.random().seed(config.seed.value_or(display_ == Display::Headless ? 1 : clockSeed()));
-  // Headless runs keep the log for the dump instead of flooding the terminal.
-  e.log().setEcho(display_ == Display::Window);
-
-  const bool headless = display_ == Display::Headless;
-  window_ = eng::GameWindow::open(int(config.window.width), int(config.window.height), headless);
-  if (!window_ && !headless) return "cannot open a window (see the log line above)";
-  if (!window_) e.setWindowSize(config.window);
-  if (window_ && !headless) {
-    SDL_SetWindowResizable(window_->sdl(), SDL_TRUE);
-    input_ = std::make_unique<WindowInput>(*this);
-  }
-  if (window_) overlay_ = std::make_unique<HostOverlay>();
-
-  std::unique_ptr<eng::Audio> device = eng::MixerAudio::open(
-      headless ? eng::MixerAudio::Output::Nowhere : eng::MixerAudio::Output::Speakers);
-  auto audio = std::make_unique<RecordedAudio>(e.clock(), std::move(device));
-  audio_ = audio.get();
-  e.setAudio(std::move(audio));
-
-  launcher_();
-  launchTime_ = e.time();
-  return std::nullopt;
+void Session::drawOver(eng::Renderer& renderer) {
+  if (auto shown = host_->overlay())
+    overlay_->draw(renderer, *shown, eng::engine().view().designSize());
+  if (finger_) finger_->draw(renderer);
 }
 
-void Session::frame(double dt) {
-  if (input_) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) input_->handle(event, eng::engine().windowSize());
-  }
-  eng::engine().step(dt);
-  host_->update(eng::engine().time());
-  if (display_ == Display::Window && window_) {
-    draw();
-    SDL_RenderPresent(SDL_GetRenderer(window_->sdl()));
-  }
+SDL_Rect Session::gameAreaIn(eng::Size window) const {
+  return desktop::gameArea(window, eng::engine().view().designSize(), fullscreen());
 }
 
-void Session::wait(double seconds) {
-  const long frames = std::lround(seconds * 60.0);
-  for (long i = 0; i < frames && !quitRequested(); ++i) frame();
-}
-
-void Session::draw() {
-  window_->attach();
-  auto& e = eng::engine();
-  e.drawFrame();
-  if (auto shown = host_->overlay()) overlay_->draw(e.renderer(), *shown, e.view().designSize());
-}
-
-void Session::touch(eng::TouchPhase phase, eng::Vec2 pixels) {
-  // An advert or a video covers the game and takes the touches; one that comes up in the
-  // middle of a touch cancels it.
-  if (host_->overlay()) {
-    if (touchDown_) eng::engine().touch(eng::TouchPhase::Cancelled, pixels);
-    touchDown_ = false;
-    return;
-  }
-  touchDown_ = phase == eng::TouchPhase::Began || phase == eng::TouchPhase::Moved;
-  eng::engine().touch(phase, pixels);
-}
-
-void Session::touchInLayer(eng::TouchPhase phase, eng::Vec2 point) {
-  touch(phase, layerToWindow(point));
-}
-
-eng::Vec2 Session::layerToWindow(eng::Vec2 point) const {
-  const eng::Scene* scene = eng::engine().runningScene();
-  const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  const eng::Vec2 world = layer ? layer->toWorldSpace(point) : point;
-  return eng::engine().view().glToView(world);
-}
-
-void Session::back() {
-  eng::engine().keyReleased(eng::kKeyBack);
-}
-
-// Losing the focus and minimising both arrive when the window is minimised: one hook call.
-void Session::background() {
-  eng::Application* app = eng::engine().application();
-  if (inBackground_ || !app) return;
-  inBackground_ = true;
-  app->enteredBackground();
-}
-
-void Session::foreground() {
-  eng::Application* app = eng::engine().application();
-  if (!inBackground_ || !app) return;
-  inBackground_ = false;
-  app->enteringForeground();
-}
-
-void Session::resized(eng::Size pixels) {
-  eng::engine().setWindowSize(pixels);
-}
-
-std::string Session::sceneName() const {
-  const eng::Scene* scene = eng::engine().runningScene();
-  if (!scene) return "none";
-  const eng::Node* layer = scene->mainLayer();
-  if (!layer) return scene->kind();
-  return layer->gameClass() ? layer->gameClass() : layer->kind();
-}
-
-std::optional<std::string> Session::screenshot(const std::string& path) {
-  if (!window_) return "screenshot: no renderer";
-  std::error_code ec;
-  if (fs::path parent = fs::path(path).parent_path(); !parent.empty())
-    fs::create_directories(parent, ec);
-  draw();
-  eng::PicturePtr shot = eng::engine().renderer().readScreen();
-  if (!shot || !eng::savePng(*shot, path)) return "screenshot: cannot write " + path;
-  return std::nullopt;
+void Session::showFinger() {
+  if (display() != Display::Window) return;
+  SDL_ShowCursor(SDL_DISABLE);
+  finger_.emplace();
 }
 
 }  // namespace desktop

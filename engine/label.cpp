@@ -99,6 +99,8 @@ int ttfAlign(HAlign h) {
   return TTF_WRAPPED_ALIGN_LEFT;
 }
 
+constexpr float kMaxRasterScale = 4;
+
 int offset(int room, int used, int where) {  // where: 0 start, 1 middle, 2 end
   return where == 0 ? 0 : where == 1 ? (room - used) / 2 : room - used;
 }
@@ -148,21 +150,27 @@ void Label::setTextBox(Size box) {
 }
 
 void Label::typeset() {
-  picture_.reset();
+  sharp_.reset();
+  picture_ = raster(1);
   const bool boxed = box_.width > 0 && box_.height > 0;
-  setContentSize(boxed ? box_ : Size{});
-  TTF_Font* font = openFont(fontPath_, std::max(1, int(std::lround(size_))));
-  if (!font || text_.empty()) return;
+  setContentSize(boxed ? box_ : picture_ ? picture_->size() : Size{});
+}
 
+PicturePtr Label::raster(float pixelsPerUnit) const {
+  TTF_Font* font = openFont(fontPath_, std::max(1, int(std::lround(size_ * pixelsPerUnit))));
+  if (!font || text_.empty()) return nullptr;
+
+  const bool boxed = box_.width > 0 && box_.height > 0;
   TTF_SetFontWrappedAlign(font, ttfAlign(hAlign_));
-  const Uint32 wrap = boxed ? Uint32(box_.width) : 0;  // 0: break at newlines only
+  const int boxW = int(std::lround(box_.width * pixelsPerUnit));
+  const int boxH = int(std::lround(box_.height * pixelsPerUnit));
+  const Uint32 wrap = boxed ? Uint32(boxW) : 0;  // 0: break at newlines only
   SDL_Surface* glyphs =
       TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), {255, 255, 255, 255}, wrap);
-  if (!glyphs) return;
+  if (!glyphs) return nullptr;
   SDL_Surface* out = nullptr;
   if (boxed) {
-    out = SDL_CreateRGBSurfaceWithFormat(0, int(box_.width), int(box_.height), 32,
-                                         SDL_PIXELFORMAT_RGBA32);
+    out = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, SDL_PIXELFORMAT_RGBA32);
     if (out) {
       SDL_memset(out->pixels, 0, size_t(out->pitch) * out->h);
       SDL_Rect at{offset(out->w, glyphs->w, int(hAlign_)), offset(out->h, glyphs->h, int(vAlign_)),
@@ -174,13 +182,25 @@ void Label::typeset() {
     out = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
   }
   SDL_FreeSurface(glyphs);
-  if (!out) return;
-  picture_ = std::make_shared<Picture>(out);
-  if (!boxed) setContentSize(picture_->size());
+  return out ? std::make_shared<Picture>(out) : nullptr;
 }
 
 void Label::draw(Renderer& r, const Affine& toWorld) {
-  r.drawPicture(picture_, toWorld, contentSize(), color(), opacity(), false, false);
+  // The window's pixels per design unit, in eighths so that dragging a window's edge does not
+  // open a font for every pixel; capped so a huge window cannot ask for huge glyphs.
+  const View& view = engine().view();
+  const float wanted = std::round(std::max(view.scaleX(), view.scaleY()) * 8) / 8;
+  const float scale = std::clamp(wanted, 0.25f, kMaxRasterScale);
+  const bool atDesignSize = std::abs(scale - 1) < 0.01f;
+  if (atDesignSize) {
+    sharp_.reset();
+  } else if (!sharp_ || sharpScale_ != scale) {
+    sharp_ = raster(scale);
+    sharpScale_ = scale;
+  }
+  // The picture is stretched over the label's size, whatever its pixel count.
+  r.drawPicture(sharp_ ? sharp_ : picture_, toWorld, contentSize(), color(), opacity(), false,
+                false);
 }
 
 }  // namespace eng

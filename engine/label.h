@@ -1,6 +1,8 @@
 // A line or block of text: a system font by name ("Arial" is the font bundled with the game's
 // assets) or a font file by name, a size in design units, alignment, and an optional text box
-// that wraps long lines. The glyphs are white; the node's colour tints them.
+// that wraps long lines. The glyphs are white; the node's colour tints them. The label's size
+// is measured at one pixel per design unit; it draws glyphs rasterised at the window's scale,
+// so text stays sharp in a window larger than the design (and again after a resize).
 #pragma once
 
 #include <memory>
@@ -40,13 +42,17 @@ class Label : public Node {
 
  private:
   void typeset();
+  // The text at pixelsPerUnit pixels per design unit; null without a font or without text.
+  PicturePtr raster(float pixelsPerUnit) const;
 
   std::string text_, fontPath_;
   float size_ = 12;
   HAlign hAlign_ = HAlign::Left;
   VAlign vAlign_ = VAlign::Top;
   Size box_;
-  PicturePtr picture_;
+  PicturePtr picture_;  // at one pixel per design unit
+  PicturePtr sharp_;    // at the window's scale, when that is not 1
+  float sharpScale_ = 1;
 };
 
 }  // namespace eng

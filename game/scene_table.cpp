@@ -8,7 +8,10 @@
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
 #include "scenes/decoration/card_decoration.h"
+#include "scenes/decoration/dressup_view.h"
 #include "scenes/decoration/makeup_view.h"
+#include "scenes/decoration/men_dressup.h"
+#include "scenes/decoration/photoshoot.h"
 #include "scenes/decoration/stage_decoration.h"
 #include "scenes/mehndi/gajra_view.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
@@ -48,13 +51,13 @@ std::vector<StageRow> stageRows() {
        .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
        .unlockKey = keys::kVideoLocks[2],
        .advertOnArrival = true},
-      {.number = 11},
-      {.number = 12},
+      {.number = 11, .make = maker<DressupView>()},
+      {.number = 12, .make = maker<MenDressup>()},
       {.number = 13,
        .make = maker<Mandap_Decoration>(),
        .advertOnArrival = true,
        .panelGlobal = &setting},
-      {.number = 14},
+      {.number = 14, .make = maker<Photoshoot>()},
   };
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 namespace eng {
 
@@ -21,12 +22,17 @@ class SdlDevice {
   SDL_Renderer* renderer() const { return renderer_; }
   // False for SDL's software renderer, which cannot mix with arbitrary blend factors.
   bool blendFactors() const { return blendFactors_; }
+  // The part of the window the game's screen fills, in pixels (origin top-left); the whole
+  // window while unset. The rest of the window stays black.
+  const std::optional<SDL_Rect>& screenArea() const { return screenArea_; }
+  void setScreenArea(std::optional<SDL_Rect> area) { screenArea_ = area; }
 
  private:
   SdlDevice() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool blendFactors_ = false;
+  std::optional<SDL_Rect> screenArea_;
 };
 
 }  // namespace eng

@@ -97,17 +97,30 @@ SdlRenderer::~SdlRenderer() {
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
-Affine SdlRenderer::screenTransform() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(sdl_, &w, &h);
-  const Size design = engine().view().designSize();
-  const float sx = design.width > 0 ? w / design.width : 1;
-  const float sy = design.height > 0 ? h / design.height : 1;
-  return {sx, 0, 0, -sy, 0, float(h)};
+SDL_Rect SdlRenderer::screenArea() const {
+  if (const auto& area = device_->screenArea()) return *area;
+  SDL_Rect whole{};
+  SDL_GetRendererOutputSize(sdl_, &whole.w, &whole.h);
+  return whole;
 }
 
+Affine SdlRenderer::screenTransform() const {
+  const SDL_Rect area = screenArea();
+  const Size design = engine().view().designSize();
+  const float sx = design.width > 0 ? area.w / design.width : 1;
+  const float sy = design.height > 0 ? area.h / design.height : 1;
+  return {sx, 0, 0, -sy, float(area.x), float(area.y + area.h)};
+}
+
+// On the screen the viewport is the whole window, asked afresh because SDL misses some size
+// changes (full screen without a window manager); nothing draws outside the game's area, so
+// what hangs over the design's edges stays out of the bars beside it.
 void SdlRenderer::bind(SDL_Texture* target) {
   SDL_SetRenderTarget(sdl_, target);
+  if (target) return;
+  SDL_RenderSetViewport(sdl_, nullptr);
+  const SDL_Rect area = screenArea();
+  SDL_RenderSetClipRect(sdl_, device_->screenArea() ? &area : nullptr);
 }
 
 void SdlRenderer::beginFrame() {

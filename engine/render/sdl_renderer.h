@@ -1,6 +1,7 @@
 // The renderer that draws with SDL's renderer: pictures become premultiplied textures, cached
 // per picture and uploaded again when its version changes; canvases are SDL target textures.
-// World positions on the screen are design units, stretched over the window (exact fit).
+// World positions on the screen are design units, stretched over the window (exact fit) or
+// over the device's screen area.
 #pragma once
 
 #include <memory>
@@ -43,6 +44,7 @@ class SdlRenderer final : public Renderer {
 
   SDL_Texture* textureFor(const PicturePtr& picture);
   SDL_Texture* textureFor(const TextureRef& ref);
+  SDL_Rect screenArea() const;
   Affine screenTransform() const;
   void bind(SDL_Texture* target);
   PicturePtr readBound(int w, int h);

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/render/sdl_renderer.h"
 
 namespace eng {
@@ -32,6 +33,20 @@ Size GameWindow::size() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(device_->window(), &w, &h);
   return {float(w), float(h)};
+}
+
+void GameWindow::setFullscreen(bool on) {
+  if (SDL_SetWindowFullscreen(sdl(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    logf(LogLevel::Warn, "render", "cannot %s full screen: %s", on ? "enter" : "leave",
+         SDL_GetError());
+}
+
+bool GameWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(sdl()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void GameWindow::setIcon(const Picture& picture) {
+  SDL_SetWindowIcon(sdl(), picture.surface());
 }
 
 void GameWindow::present() {

@@ -10,8 +10,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/assets.h"
 #include "engine/math.h"
 #include "engine/render/sdl_device.h"
 
@@ -25,6 +27,14 @@ class GameWindow {
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
+
+  // Full screen at the desktop's resolution, or back to the window it was.
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  // The part of the window the game's screen fills (see SdlDevice); unset: all of it.
+  void setScreenArea(std::optional<SDL_Rect> area) { device_->setScreenArea(area); }
+  // The window's icon in the desktop's task bar and title bar.
+  void setIcon(const Picture& picture);
 
   void present();
   bool saveScreenshot(const std::string& path);

@@ -18,6 +18,9 @@ class DecorationTest : public ::testing::Test {
   // The stages hear nothing for their first second; a press keeps its button busy for 0.2 s.
   static constexpr float kDeaf = 1.0f, kPress = 0.2f;
 
+  DecorationTest() = default;
+  // A window of that size; one wider than tall plays the landscape layout.
+  explicit DecorationTest(eng::Size window) : h(window) {}
   void SetUp() override;
   void TearDown() override;
 

@@ -7,7 +7,7 @@
 
 #include "app/bridge.h"
 #include "desktop/session.h"
-#include "tests/desktop/probe_scene.h"
+#include "tests/player/probe_scene.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST(DesktopHost, AVideoInTheGameSetsTheStoredKeysOnlyWhenItEnds) {
   EXPECT_TRUE(store.boolValue("isVideoCompleted"));
   EXPECT_TRUE(store.boolValue("isVideoClosed"));
   EXPECT_TRUE(eng::engine().log().contains("VideoCompletedRESULT == 1"));
-  ASSERT_EQ(session.host().calls().size(), 1u);
-  EXPECT_EQ(session.host().calls()[0].method, "ShowRewardedVideo");
+  ASSERT_EQ(session.hostCalls().size(), 1u);
+  EXPECT_EQ(session.hostCalls()[0].method, "ShowRewardedVideo");
 }
 
 TEST(DesktopHost, AnAdvertCoversTheGameForAMomentAndCancelsTheTouchUnderIt) {
@@ -86,7 +86,7 @@ TEST(DesktopHost, AnswersOnlyItsSixMethodsAndPrintsWhatItWouldOpen) {
   BridgeClass::openRateUs();
   BridgeClass::openURL();
   BridgeClass::RequestFullScreenAd();
-  EXPECT_EQ(host.calls().size(), 3u);
+  EXPECT_EQ(session.hostCalls().size(), 3u);
   EXPECT_NE(out.str().find("rate: would open"), std::string::npos);
   EXPECT_NE(out.str().find("more games: would open"), std::string::npos);
   EXPECT_FALSE(host.overlay()) << "requesting an advert shows nothing";

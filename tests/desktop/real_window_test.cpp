@@ -6,7 +6,7 @@
 #include <string>
 
 #include "desktop/session.h"
-#include "tests/desktop/probe_scene.h"
+#include "tests/player/probe_scene.h"
 
 namespace {
 
@@ -15,6 +15,15 @@ bool onRealDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   return std::getenv("DISPLAY") && driver && std::strcmp(driver, "x11") == 0;
 }
+
+// SDL's video stays up between the tests: opening the X display again right after closing it
+// fails now and then on a busy machine.
+class KeepVideoUp : public testing::Environment {
+ public:
+  void SetUp() override { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+const auto* const kVideo = testing::AddGlobalTestEnvironment(new KeepVideoUp);
 
 TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
@@ -25,8 +34,8 @@ TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   ASSERT_FALSE(bad) << *bad;
   session.wait(0.3);  // let the window map
 
-  const int status =
-      std::system("xdotool search --sync --name '^Wedding$' mousemove --window %1 100 150 click 1");
+  const int status = std::system(
+      "xdotool search --sync --name '^Wedding Day$' mousemove --window %1 100 150 click 1");
   ASSERT_EQ(status, 0) << "xdotool could not click the window";
   const auto& seen = probe::layer().seen;
   for (int i = 0; i < 300 && seen.size() < 2; ++i) {
@@ -39,6 +48,48 @@ TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   const eng::Vec2 expected = probe::layer().toNodeSpace(eng::engine().view().viewToGl({100, 150}));
   EXPECT_NEAR(seen[0].at.x, expected.x, 0.5);
   EXPECT_NEAR(seen[0].at.y, expected.y, 0.5);
+}
+
+// Xvfb has no window manager, so the X window itself keeps its size in full screen: the test
+// sees the player fit the game into the screen's size and take touches there; how the bars
+// draw is a drawing test of its own.
+TEST(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
+  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
+  std::ostringstream out;
+  desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
+  session.config.window = {384, 512};
+  const auto bad = session.launch();
+  ASSERT_FALSE(bad) << *bad;
+  session.wait(0.3);
+
+  ASSERT_EQ(std::system("xdotool search --sync --name '^Wedding Day$' key --window %1 F11"), 0);
+  for (int i = 0; i < 300 && session.gameArea().h != 768; ++i) {
+    session.frame();
+    SDL_Delay(5);
+  }
+  // The screen of Xvfb is 1024 x 768: the portrait game is 576 wide in its middle.
+  const SDL_Rect area = session.gameArea();
+  EXPECT_EQ(area.x, 224);
+  EXPECT_EQ(area.y, 0);
+  EXPECT_EQ(area.w, 576);
+  EXPECT_EQ(area.h, 768);
+  EXPECT_EQ(eng::engine().view().frameSize(), (eng::Size{576, 768}));
+
+  // The middle of the screen is the middle of the game, bars or not.
+  session.touch(eng::TouchPhase::Began, {512, 384});
+  const auto& seen = probe::layer().seen;
+  ASSERT_EQ(seen.size(), 1u);
+  const eng::Vec2 expected = probe::layer().toNodeSpace({384, 512});
+  EXPECT_NEAR(seen[0].at.x, expected.x, 0.5);
+  EXPECT_NEAR(seen[0].at.y, expected.y, 0.5);
+
+  // Back in a window the game fills it again (whatever size the window manager gives it).
+  session.toggleFullscreen();
+  session.wait(0.3);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+  EXPECT_EQ(session.gameArea().x, 0);
+  EXPECT_EQ(eng::engine().view().frameSize(), (eng::Size{float(w), float(h)}));
 }
 
 }  // namespace

@@ -142,4 +142,49 @@ TEST_F(Progresses, TheFillActionRunsFromTheCurrentPercentage) {
   EXPECT_FLOAT_EQ(bar->percentage(), 50);
 }
 
+// How many pixels, on average, an edge of the text takes to go from background to full ink
+// along the rows: about one for glyphs rasterised at the screen's own pixels, two or more for
+// glyphs stretched up from fewer pixels.
+double meanEdgeWidth(const eng::Picture& p) {
+  int ramps = 0, edges = 0;
+  for (int y = 0; y < p.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < p.width(); ++x) {
+      const int v = pixelAt(p, x, y).r;
+      if (v > 25 && v < 230) {
+        ++run;
+        continue;
+      }
+      if (run > 0) ++edges, ramps += run;
+      run = 0;
+    }
+  }
+  return edges ? double(ramps) / edges : 0;
+}
+
+class SharpLabels : public drawtest::Screen {
+ protected:
+  // A window of 200 × 120 pixels over a design of 100 × 60 units: two pixels a unit.
+  SharpLabels() : Screen(200, 120) { engine().view().setDesignSize({100, 60}); }
+  Label* letters() {
+    auto l = Label::withSystemFont("HIH", "Arial", 30);
+    l->setPosition({50, 30});
+    return scene().addChild(l);
+  }
+};
+
+TEST_F(SharpLabels, AtTwiceTheDesignSizeGlyphEdgesStayAboutOnePixelWide) {
+  Label* l = letters();
+  const Size measured = l->contentSize();
+  EXPECT_LT(meanEdgeWidth(*frame()), 2.5) << "stretched from one pixel a unit, edges take 4";
+
+  // The window grows to four pixels a unit: the glyphs are rasterised again.
+  SDL_SetWindowSize(window_->sdl(), 400, 240);
+  engine().setWindowSize({400, 240});
+  const PicturePtr larger = frame();
+  ASSERT_EQ(larger->width(), 400);
+  EXPECT_LT(meanEdgeWidth(*larger), 2.5);
+  EXPECT_EQ(l->contentSize(), measured) << "the label's size does not depend on the window";
+}
+
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using namespace eng;
 using drawtest::near;
+using drawtest::pixelAt;
 using drawtest::solid;
 
 class SpriteDrawing : public drawtest::Screen {
@@ -143,6 +144,31 @@ TEST_F(SpriteDrawing, AFadeDarkensTheOutgoingSceneAndBrightensTheIncomingOne) {
   EXPECT_TRUE(near(frameAt(32, 32), {0, 0, 100, 255}, 4)) << "incoming, half dark";
   harness_.wait(0.3f);
   EXPECT_TRUE(near(frameAt(32, 32), {0, 0, 200, 255}));
+}
+
+// Full screen on a screen of another shape: the game draws into an area of the window that
+// keeps the design's shape, and whatever hangs over the design's edges stays out of the bars.
+class ScreenArea : public drawtest::Screen {
+ protected:
+  ScreenArea() : Screen(200, 100) {}
+};
+
+TEST_F(ScreenArea, TheGameFillsItsAreaAndTheBarsBesideItStayBlack) {
+  engine().view().setDesignSize({25, 50});
+  engine().setWindowSize({50, 100});
+  window_->setScreenArea(SDL_Rect{75, 0, 50, 100});
+  // Twice as wide as the design, so half of it hangs over the design's two sides.
+  auto wide = Sprite::create(solid({255, 255, 255}, 50, 50), "wide");
+  wide->setPosition({12.5f, 25});
+  scene().addChild(wide);
+
+  const PicturePtr shot = frame();
+  ASSERT_EQ(shot->width(), 200);
+  for (int x : {0, 70, 130, 199}) EXPECT_TRUE(near(pixelAt(*shot, x, 50), {0, 0, 0, 255})) << x;
+  for (int x : {76, 100, 123}) {
+    EXPECT_TRUE(near(pixelAt(*shot, x, 2), {255, 255, 255, 255})) << x;
+    EXPECT_TRUE(near(pixelAt(*shot, x, 97), {255, 255, 255, 255})) << x;
+  }
 }
 
 }  // namespace

@@ -4,16 +4,16 @@
 #include <string_view>
 #include <variant>
 
-#include "desktop/script.h"
+#include "player/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const auto parsed = desktop::parseScript({reinterpret_cast<const char*>(data), size}, "f");
-  if (const auto* error = std::get_if<desktop::ScriptError>(&parsed)) {
+  const auto parsed = player::parseScript({reinterpret_cast<const char*>(data), size}, "f");
+  if (const auto* error = std::get_if<player::ScriptError>(&parsed)) {
     if (error->message.size() > 300) __builtin_trap();  // one short line, whatever the input
     return 0;
   }
-  for (const desktop::Command& c : std::get<desktop::Script>(parsed).commands)
+  for (const player::Command& c : std::get<player::Script>(parsed).commands)
     for (double n : c.numbers)
-      if (!(n >= -desktop::kMaxCoordinate && n <= 4294967295.0)) __builtin_trap();
+      if (!(n >= -player::kMaxCoordinate && n <= 4294967295.0)) __builtin_trap();
   return 0;
 }

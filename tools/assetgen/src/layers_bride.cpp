@@ -298,7 +298,8 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
   Rgb skin = ColorByName("skin2");
   int n = r.n;
   if (r.part == "face") {
-    cv.Ellipse(344, 858, 82, 102);
+    // about the size of the bride's face beside him in the photoshoot, where he stands at 0.8
+    cv.Ellipse(344, 858, 66, 84);
     cv.FillOutlined(skin, 4);
     for (int s = -1; s <= 1; s += 2) {
       cv.Ellipse(336 + s * 27, 890, 10, 7);
@@ -348,15 +349,15 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
   } else if (r.part == "turban") {
     Rgb c = Pick(n, {"saffron", "saffron", "red", "rose", "gold", "orange", "maroon", "teal",
                      "purple", "magenta", "green"});
-    cv.Ellipse(347, 985, 108, 62);
+    cv.Ellipse(347, 968, 86, 48);  // over the top of the head, which ends at 942
     cv.FillOutlined(c, 4);
     for (int k = 0; k < 3; ++k) {
-      cairo_arc(cv.cr(), 347, 930 + k * 10, 100 - k * 8, M_PI * .15, M_PI * .85);
+      cairo_arc(cv.cr(), 347, 925 + k * 8, 80 - k * 6, M_PI * .15, M_PI * .85);
       cv.Stroke(c.Darker(.2), 4);
     }
-    cv.Ellipse(347, 1010, 14, 18);
+    cv.Ellipse(347, 990, 12, 15);
     cv.FillOutlined(ColorByName("gold"), 2);
-    cv.Capsule({347, 1025}, {372, 1065}, 6);
+    cv.Capsule({347, 1003}, {368, 1040}, 5);
     cv.FillOutlined(ColorByName("white"), 2);
   } else {
     return false;

@@ -252,7 +252,7 @@ void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
               {cv.width() / 2 - s / 2, cv.height() * p.Num("shape-y", .4) - s / 2, s, s});
   }
   if (p.Has("title"))
-    cv.Label(p.Str("title"), cv.width() / 2, cv.height() * p.Num("title-y", .12),
+    cv.Label(p.Str("title"), cv.width() * p.Num("title-x", .5), cv.height() * p.Num("title-y", .12),
              p.Num("title-size", 56), accent.Darker(.3), true);
   PaintBackgroundFigures(p.Str("figures"), cv);
 }
