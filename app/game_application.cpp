@@ -56,6 +56,9 @@ bool GameApplication::launched() {
   for (const char* lock : keys::kVideoLocks) storeAndFlush(lock, false);
   storeAndFlush(keys::kVideoCompleted, false);
 
+  // A process that lives on after the game ended (a device may keep it) still has the last
+  // stage chosen; the splash only leaves for the main menu with none.
+  whichLevel = 0;
   e.runScene(makeSplashScene());
   return true;
 }
