@@ -22,9 +22,9 @@ namespace player {
 
 namespace {
 
-// Shrinking plays the prefix again at most this often, so a fault late in a long run still
-// gives its answer in minutes.
-constexpr int kMostReplays = 60;
+// Shrinking replays at most this many events in all (a few minutes), so a fault late in a long
+// run still gives its answer soon, and a short prefix is shrunk as far as it goes.
+constexpr size_t kReplayBudget = 5'000'000;
 
 // The child tells the parent, one line each: "e <event>" before playing it, "f <index> <fault>"
 // when a check fails, "ok <scenes seen>" at the end, "stopped" after a stop signal.
@@ -162,16 +162,17 @@ std::string kindOf(const std::string& fault) {
 // failing replay at the event that failed.
 std::vector<Command> shrink(const MonkeyConfig& config, std::vector<Command> events,
                             const std::string& fault) {
-  int replays = 0;
+  size_t replayed = 0;
+  auto spent = [&] { return replayed >= kReplayBudget || stopSignal(); };
   auto stillFails = [&](std::vector<Command>& candidate) {
-    ++replays;
+    replayed += candidate.size();
     const Outcome o = runChild(config, &candidate, true);
     if (!o.fault || kindOf(*o.fault) != kindOf(fault)) return false;
     if (o.faultAt >= 0) candidate.resize(size_t(o.faultAt) + 1);
     return true;
   };
-  for (size_t chunk = events.size() / 2; chunk >= 1 && replays < kMostReplays; chunk /= 2) {
-    for (size_t at = 0; at < events.size() && replays < kMostReplays && !stopSignal();) {
+  for (size_t chunk = events.size() / 2; chunk >= 1 && !spent(); chunk /= 2) {
+    for (size_t at = 0; at < events.size() && !spent();) {
       std::vector<Command> candidate(events.begin(), events.begin() + long(at));
       candidate.insert(candidate.end(), events.begin() + long(std::min(at + chunk, events.size())),
                        events.end());
