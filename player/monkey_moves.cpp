@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/layer.h"
+#include "menus/level_screen.h"
 
 namespace player {
 
@@ -58,6 +59,10 @@ void shownBoxes(const eng::Node& node, eng::Rect screen, std::vector<eng::Rect>&
   for (const auto& child : node.children()) shownBoxes(*child, screen, out);
 }
 
+// On the level map most events head for a card picked at random, turning the pages towards it,
+// so the later stages are played as often as the card the map opens at.
+constexpr int kHeadingInHundred = 95;
+
 bool isFarOff(Vec2 p) {
   return std::fabs(p.x) > 4096 || std::fabs(p.y) > 4096;
 }
@@ -100,14 +105,38 @@ Vec2 MonkeyMoves::somewhere(bool farAllowed) {
   return {std::round(p.x), std::round(p.y)};
 }
 
+std::optional<Vec2> MonkeyMoves::towardsCard() {
+  const auto* map = dynamic_cast<const LevelScreen*>(runningLayer());
+  if (!map || map->cardCount() == 0) {
+    card_.reset();
+    return std::nullopt;
+  }
+  if (!card_) card_ = below(map->cardCount());
+  if (below(100) >= kHeadingInHundred) return std::nullopt;
+  const eng::Sprite* target = map->page() < *card_   ? map->nextArrow()
+                              : map->page() > *card_ ? map->previousArrow()
+                                                     : map->card(*card_);
+  if (!target || !target->visible()) return std::nullopt;
+  const eng::Size size = target->contentSize();
+  const Vec2 world = target->nodeToWorld().apply(Vec2{size.width / 2, size.height / 2});
+  const Vec2 p = map->toNodeSpace(world);
+  return Vec2{std::round(p.x), std::round(p.y)};
+}
+
 Command MonkeyMoves::next(bool inBackground) {
-  const Op op = inBackground ? pick(kInBackground, rng_()) : pick(kInForeground, rng_());
-  Command c{op, 0, {}, {}};
+  Command c{Op::Tap, 0, {}, {}};
   auto add = [&c](Vec2 p) {
     // A layer far from the screen's scale could put a point past the script's limits.
     c.numbers.push_back(std::clamp(double(p.x), -kMaxCoordinate, kMaxCoordinate));
     c.numbers.push_back(std::clamp(double(p.y), -kMaxCoordinate, kMaxCoordinate));
   };
+  if (!inBackground) {
+    if (auto towards = towardsCard()) {
+      add(*towards);
+      return c;
+    }
+  }
+  const Op op = c.op = inBackground ? pick(kInBackground, rng_()) : pick(kInForeground, rng_());
   switch (op) {
     case Op::Tap:
     case Op::Down:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "engine/math.h"
@@ -25,10 +26,14 @@ class MonkeyMoves {
   eng::Vec2 somewhere(bool farAllowed = true);
   eng::Vec2 onScreen();
   eng::Vec2 farOff();
+  // On the level map, often the middle of the arrow towards the card picked for this visit of
+  // the map, or of that card once it shows; otherwise nothing.
+  std::optional<eng::Vec2> towardsCard();
   int below(int n) { return int(rng_() % uint32_t(n)); }
   double frames(int most) { return double(1 + below(most)) / 60.0; }
 
   std::mt19937 rng_;
+  std::optional<int> card_;  // the card picked on this visit of the level map
 };
 
 }  // namespace player
