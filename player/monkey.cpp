@@ -154,8 +154,9 @@ Outcome runChild(const MonkeyConfig& config, const std::vector<Command>* replay,
   return o;
 }
 
+// A check's fault keeps its kind however its numbers change; a crash must be the same crash.
 std::string kindOf(const std::string& fault) {
-  return fault.substr(0, fault.find(':'));
+  return fault.starts_with("crash:") ? fault : fault.substr(0, fault.find(':'));
 }
 
 // Drops ever smaller runs of events while the same kind of fault still happens, and cuts each
