@@ -56,8 +56,8 @@ bool GameApplication::launched() {
   for (const char* lock : keys::kVideoLocks) storeAndFlush(lock, false);
   storeAndFlush(keys::kVideoCompleted, false);
 
-  // A process that lives on after the game ended (a device may keep it) still has the last
-  // stage chosen; the splash only leaves for the main menu with none.
+  // A device may launch the game again in a process that lives on: its splash must still lead
+  // to the main menu, which it does only while no stage is chosen.
   whichLevel = 0;
   e.runScene(makeSplashScene());
   return true;

@@ -1,98 +1,109 @@
 #include "desktop/demo.h"
 
 #include <array>
-#include <functional>
+#include <cstdio>
+#include <optional>
 #include <ostream>
+#include <vector>
 
-#include "engine/sprite.h"
+#include "desktop/contact_sheet.h"
+#include "desktop/session_finger.h"
+#include "game/playthrough/stage_players.h"
+#include "game/playthrough/whole_game.h"
 
 namespace desktop {
 
 namespace {
+constexpr int kStages = 14, kSheetColumns = 7;
+// In a window the last stage stays in view a moment before the demo ends.
+constexpr double kLastLook = 3;
 
-// The centre of the first node showing a picture, in its parent's space; the layer's own
-// children are what the demo taps.
-std::optional<eng::Vec2> centreOf(const eng::Node& node, const std::string& picture) {
-  for (const auto& child : node.children()) {
-    const auto* sprite = dynamic_cast<const eng::Sprite*>(child.get());
-    if (sprite && sprite->pictureName() == picture) {
-      const eng::Rect box = sprite->boundingBox();
-      return eng::Vec2{box.midX(), box.midY()};
+std::string stageFile(int stage) {
+  char name[32];
+  std::snprintf(name, sizeof name, "stage-%02d.png", stage);
+  return name;
+}
+
+// Headless, every stage's picture: where its player says the stage looks its best, or else
+// when its panel has opened.
+class Photographer final : public play::Watcher {
+ public:
+  Photographer(Session& s, std::string folder, std::ostream& out, bool takesPictures)
+      : s_(s), folder_(std::move(folder)), out_(out), takesPictures_(takesPictures) {}
+
+  void arrived(int stage, play::Route) override { current_ = stage; }
+  void finished(int stage) override {
+    if (pictures_[size_t(stage - 1)].empty()) take();
+    out_ << "  stage " << stage << ", " << play::stageTitle(stage) << ": "
+         << (takesPictures_ ? pictures_[size_t(stage - 1)] : "finished") << '\n';
+  }
+  void take() {
+    if (!takesPictures_ || current_ == 0 || !failure_.empty()) return;
+    const std::string path = folder_ + "/" + stageFile(current_);
+    if (auto bad = s_.screenshot(path))
+      failure_ = *bad;
+    else
+      pictures_[size_t(current_ - 1)] = path;
+  }
+
+  // The gallery of every stage, those not reached shown by name.
+  std::optional<std::string> writeGallery() const {
+    std::vector<SheetTile> tiles;
+    for (int stage = 1; stage <= kStages; ++stage) {
+      const std::string& picture = pictures_[size_t(stage - 1)];
+      tiles.push_back(
+          {picture, std::to_string(stage) + "  " + play::stageTitle(stage), "not reached"});
     }
+    const std::string path = folder_ + "/" + kGalleryFile;
+    const std::string bad =
+        writeContactSheet("Wedding Day: the fourteen stages", tiles, kSheetColumns, path);
+    if (!bad.empty()) return bad;
+    out_ << "demo: every stage on one sheet: " << path << '\n';
+    return std::nullopt;
   }
-  return std::nullopt;
-}
+  const std::string& failure() const { return failure_; }
 
-void tapPicture(Session& s, const std::string& picture) {
-  const eng::Scene* scene = eng::engine().runningScene();
-  const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  if (!layer) return;
-  if (auto at = centreOf(*layer, picture)) {
-    s.touchInLayer(eng::TouchPhase::Began, *at);
-    s.frame();
-    s.touchInLayer(eng::TouchPhase::Ended, *at);
-  }
-}
-
-struct Step {
-  const char* shows;  // what the screenshot shows
-  const char* file;
-  std::function<void(Session&)> act;
-  std::function<bool(const std::string& scene)> arrived;
-  double within;  // seconds the screen may take to appear
-  double settle;  // seconds to let it settle before the screenshot
+ private:
+  Session& s_;
+  std::string folder_;
+  std::ostream& out_;
+  bool takesPictures_;
+  int current_ = 0;
+  std::array<std::string, kStages> pictures_{};
+  std::string failure_;
 };
-
-const std::array<Step, 4> kSteps{{
-    {"the splash", "demo-1-splash.png", [](Session&) {},
-     [](const std::string& s) { return s == "SplashScreen"; }, 0.1, 1.5},
-    {"the main menu", "demo-2-main-menu.png", [](Session&) {},
-     [](const std::string& s) { return s == "MainScreen"; }, 5.0, 1.5},
-    {"the level map", "demo-3-level-map.png",
-     [](Session& s) {
-       s.touchInLayer(eng::TouchPhase::Began, {154, 345}), s.frame(),
-           s.touchInLayer(eng::TouchPhase::Ended, {154, 345});
-     },
-     [](const std::string& s) { return s == "LevelScreen"; }, 3.0, 2.5},
-    {"stage 1", "demo-4-stage-1.png", [](Session& s) { tapPicture(s, "Level1.png"); },
-     [](const std::string& s) { return s != "LevelScreen" && s != "none"; }, 3.0, 2.5},
-}};
-
-bool waitFor(Session& s, const Step& step) {
-  for (double t = 0; t <= step.within; t += Session::kFrame) {
-    if (step.arrived(s.sceneName())) return true;
-    s.frame();
-  }
-  return step.arrived(s.sceneName());
-}
-
 }  // namespace
 
 int runDemo(Session& session, const std::string& outFolder, std::ostream& out) {
-  out << "No display: running the demo headless.\n";
+  const bool headless = session.display() == Display::Headless;
+  out << "The wedding plays by itself" << (headless ? ", headless" : "") << ".\n";
   if (auto bad = session.launch()) {
     out << "demo: " << *bad << '\n';
     return 2;
   }
-  int taken = 0;
-  for (const Step& step : kSteps) {
-    step.act(session);
-    if (!waitFor(session, step)) {
-      out << "demo: " << step.shows << " did not appear (running: " << session.sceneName()
-          << "); stopping here.\n";
-      break;
-    }
-    session.wait(step.settle);
-    const std::string path = outFolder + "/" + step.file;
-    if (auto bad = session.screenshot(path)) {
+  session.showFinger();
+  SessionFinger finger(session, !headless);
+  Photographer photographer(session, outFolder, out, headless);
+  finger.onShowcase = [&photographer] { photographer.take(); };
+
+  const play::Outcome outcome = play::playWholeGame(finger, photographer);
+  if (!photographer.failure().empty()) {
+    out << "demo: " << photographer.failure() << '\n';
+    return 2;
+  }
+  if (headless) {
+    if (auto bad = photographer.writeGallery()) {
       out << "demo: " << *bad << '\n';
       return 2;
     }
-    out << "  " << step.shows << ": " << path << '\n';
-    ++taken;
+  } else if (outcome.failure.empty()) {
+    finger.wait(kLastLook);
   }
-  out << "demo: " << taken << " screenshot" << (taken == 1 ? "" : "s") << " in " << outFolder
-      << "/\n";
+  if (!outcome.failure.empty()) {
+    out << "demo: " << outcome.failure << '\n';
+    return 1;
+  }
+  out << "demo: the whole wedding played to the last stage's settings panel\n";
   return 0;
 }
 

@@ -1,6 +1,7 @@
-// The short built-in demo the player runs when there is no display: launch, the splash, the
-// main menu, the level map and the first stage, with a screenshot of each. A screen that does
-// not appear ends the demo early; it says what it showed and where the pictures are.
+// The self-playing demo: the whole wedding played by itself, stage after stage, as a player
+// would (game/playthrough/). In a window it plays at the display's pace with a finger in place of
+// the mouse pointer; headless it plays as fast as it goes and writes a screenshot of every
+// stage and a contact sheet of them all, and says where they are.
 #pragma once
 
 #include <iosfwd>
@@ -10,8 +11,12 @@
 
 namespace desktop {
 
-// Runs on a launched-to-be session; returns the exit status (0, or 2 when nothing could be
-// set up or saved).
+// The contact sheet's name in the output folder.
+constexpr const char* kGalleryFile = "wedding.png";
+
+// Launches the session and plays. The exit status: 0 when the last stage's settings panel
+// opened; 1, with one line naming the stage, when the run ended before; 2 when nothing could
+// be set up or saved.
 int runDemo(Session& session, const std::string& outFolder, std::ostream& out);
 
 }  // namespace desktop

@@ -1,5 +1,5 @@
-// The player: the game in a window, or headless from a script or the monkey, or the built-in
-// demo when there is no display.
+// The player: the game in a window, or headless from a script or the monkey, or the self-playing
+// demo (asked for, or when there is no display).
 #include <cstdlib>
 #include <iostream>
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   player::applyOptions(request.options, session.config);
 
   player::catchStopSignals();
-  if (headless && !request.script)
+  if ((request.options.demo || headless) && !request.script)
     return player::statusAfterRun(desktop::runDemo(session, "out", std::cout));
   return player::play(session, request, std::cerr);
 }

@@ -41,10 +41,11 @@ window, on a fixed 1/60 s clock.
   --script FILE    plays a script of commands (see docs/player.md), then exits
   --monkey N       plays N random events across the game, checking it after each one; --seed
                    picks the events (default 1)
+  --demo           the whole wedding plays by itself (in a window, or headless)
   --help           this text
 
-Headless (with --headless, or when there is no display) and without --script, a short demo
-runs and writes screenshots to out/.
+Headless (with --headless, or when there is no display) and without --script, the demo plays
+and writes a screenshot of every stage and a contact sheet of them all to out/.
 )";
 }
 
@@ -74,6 +75,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       if (auto bad = flag(o.headless)) return *bad;
     } else if (name == "--fullscreen") {
       if (auto bad = flag(o.fullscreen)) return *bad;
+    } else if (name == "--demo") {
+      if (auto bad = flag(o.demo)) return *bad;
     } else if (name == "--window" || name == "--assets" || name == "--pack" || name == "--store" ||
                name == "--seed" || name == "--script" || name == "--monkey") {
       const auto v = value();

@@ -20,6 +20,7 @@ struct Options {
   std::optional<uint32_t> seed;
   bool headless = false;
   bool fullscreen = false;
+  bool demo = false;
   bool help = false;
 };
 

@@ -162,7 +162,10 @@ void Session::touchInLayer(eng::TouchPhase phase, eng::Vec2 point) {
 eng::Vec2 Session::layerToWindow(eng::Vec2 point) const {
   const eng::Scene* scene = eng::engine().runningScene();
   const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  const eng::Vec2 world = layer ? layer->toWorldSpace(point) : point;
+  return designToWindow(layer ? layer->toWorldSpace(point) : point);
+}
+
+eng::Vec2 Session::designToWindow(eng::Vec2 world) const {
   const eng::Vec2 inGame = eng::engine().view().glToView(world);
   return {inGame.x + float(area_.x), inGame.y + float(area_.y)};
 }

@@ -66,6 +66,7 @@ class Session : public InputSink {
   Session& operator=(const Session&) = delete;
 
   SessionConfig config;
+  Display display() const { return display_; }
 
   // Sets everything up and launches; the reason when something can't be set up.
   std::optional<std::string> launch();
@@ -83,6 +84,8 @@ class Session : public InputSink {
   void touchInLayer(eng::TouchPhase phase, eng::Vec2 point);
   // A point in the running scene's layer space (design space if there is no layer) in pixels.
   eng::Vec2 layerToWindow(eng::Vec2 point) const;
+  // A point in design space (the running scene's world) in window pixels.
+  eng::Vec2 designToWindow(eng::Vec2 world) const;
 
   void back() override;
   void background() override;
@@ -106,7 +109,6 @@ class Session : public InputSink {
   const eng::RecordingAudio& audioRecord() const { return audio_->record(); }
 
  protected:
-  Display display() const { return display_; }
   eng::GameWindow* window() const { return window_.get(); }
   bool fullscreen() const { return fullscreen_; }
   // The host the platform handed over.

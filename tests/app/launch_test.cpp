@@ -65,13 +65,6 @@ TEST_F(Launch, SetsUpTheEngineAndRunsTheSplashWithMusic) {
   EXPECT_TRUE(h.log().contains("creating the game application"));
 }
 
-TEST_F(Launch, StartsWithNoStageChosenWhateverTheProcessPlayedBefore) {
-  testkit::Harness h;
-  whichLevel = 6;
-  launch();
-  EXPECT_EQ(whichLevel, 0);
-}
-
 TEST_F(Launch, KeepsAViewTheHostAlreadyMade) {
   testkit::Harness h;
   eng::engine().createView("hostView");

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "desktop/session.h"
+#include "engine/picture_file.h"
+#include "tests/harness/harness.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -25,13 +27,20 @@ class KeepVideoUp : public testing::Environment {
 };
 const auto* const kVideo = testing::AddGlobalTestEnvironment(new KeepVideoUp);
 
-TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
-  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
+// The probe screen in a small real window.
+class RealWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
+    session.config.window = {384, 512};
+    const auto bad = session.launch();
+    ASSERT_FALSE(bad) << *bad;
+  }
   std::ostringstream out;
-  desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
-  session.config.window = {384, 512};
-  const auto bad = session.launch();
-  ASSERT_FALSE(bad) << *bad;
+  desktop::Session session{desktop::Display::Window, out, probe::launchProbe};
+};
+
+TEST_F(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   session.wait(0.3);  // let the window map
 
   const int status = std::system(
@@ -53,13 +62,7 @@ TEST(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
 // Xvfb has no window manager, so the X window itself keeps its size in full screen: the test
 // sees the player fit the game into the screen's size and take touches there; how the bars
 // draw is a drawing test of its own.
-TEST(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
-  ASSERT_TRUE(onRealDisplay()) << "needs an X display: run it through under_xvfb.sh";
-  std::ostringstream out;
-  desktop::Session session(desktop::Display::Window, out, probe::launchProbe);
-  session.config.window = {384, 512};
-  const auto bad = session.launch();
-  ASSERT_FALSE(bad) << *bad;
+TEST_F(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
   session.wait(0.3);
 
   ASSERT_EQ(std::system("xdotool search --sync --name '^Wedding Day$' key --window %1 F11"), 0);
@@ -90,6 +93,46 @@ TEST(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
   SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
   EXPECT_EQ(session.gameArea().x, 0);
   EXPECT_EQ(eng::engine().view().frameSize(), (eng::Size{float(w), float(h)}));
+}
+
+// The self-playing demo's finger: the mouse pointer goes, and the hand is drawn at the touch,
+// its fingertip on the point and the hand below it.
+TEST_F(RealWindow, TheDemosFingerHidesThePointerAndShowsWhereTheGameIsTouched) {
+  session.showFinger();
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+
+  const std::string folder = testkit::makeTempFolder();
+  const auto shot = [&](const char* name) {
+    session.frame();
+    const std::string path = folder + "/" + name;
+    EXPECT_FALSE(session.screenshot(path));
+    std::string why;
+    return eng::loadPicture(path, why);
+  };
+  const eng::PicturePtr before = shot("before.png");
+  const eng::Vec2 touched{100, 150};
+  session.touch(eng::TouchPhase::Began, touched);
+  const eng::PicturePtr after = shot("after.png");
+  testkit::removeFolder(folder);
+  ASSERT_TRUE(before && after);
+
+  // The box of the pixels the finger changed.
+  int left = after->width(), top = after->height(), right = -1, bottom = -1;
+  const SDL_Surface* a = before->surface();
+  const SDL_Surface* b = after->surface();
+  for (int y = 0; y < b->h; ++y)
+    for (int x = 0; x < b->w; ++x) {
+      const auto* p = static_cast<const uint8_t*>(a->pixels) + y * a->pitch + x * 4;
+      const auto* q = static_cast<const uint8_t*>(b->pixels) + y * b->pitch + x * 4;
+      if (std::memcmp(p, q, 3) == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  ASSERT_GE(right, 0) << "no finger drawn";
+  EXPECT_NEAR(top, touched.y, 12);
+  EXPECT_LE(left, touched.x);
+  EXPECT_GT(right, touched.x);
+  EXPECT_GT(bottom, touched.y + 20);
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ void tapAround(testkit::Harness& h) {
     }
 }
 
+// On a device the game can be launched again in a process that played a stage before.
+TEST(WholeGame, ALaunchAfterAStageInTheSameProcessReachesTheMainMenu) {
+  testkit::Harness h;
+  installSceneTable();
+  whichLevel = 5;
+  wedding_main();
+  ASSERT_TRUE(engine().application()->launched());
+  h.wait(4);
+  EXPECT_EQ(runningClass(), "MainScreen");
+}
+
 TEST(WholeGame, EveryScreenFindsEveryFileItAsksFor) {
   testkit::Harness h;
   installSceneTable();
