@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -45,7 +45,7 @@ void launchFaultyProbe() {
   };
   auto back = std::make_shared<eng::KeyListener>();
   back->released = [](int) {
-    if (fault == Fault::CrashOnBack) std::raise(SIGSEGV);
+    if (fault == Fault::CrashOnBack) std::abort();
   };
   probe::layer().addTouchListener(touch);
   probe::layer().addKeyListener(back);
@@ -93,7 +93,7 @@ TEST(Monkey, EachKindOfFaultIsCaughtAndShrunkToAShortPrefixWithItsSeed) {
   for (const FaultCase& c : {FaultCase{Fault::InputOffOnTouch, "input: off for", 0},
                              FaultCase{Fault::BareSceneOnTouch, "scene: the running scene", 1},
                              FaultCase{Fault::GarbledStoreOnTouch, "store: ", 1},
-                             FaultCase{Fault::CrashOnBack, "crash: killed by signal 11", 1}}) {
+                             FaultCase{Fault::CrashOnBack, "crash: killed by signal 6", 1}}) {
     fault = c.fault;
     const MonkeyRun run = monkey(3000, 11);
     EXPECT_EQ(run.status, player::kRunExpectationFailed) << run.out;
