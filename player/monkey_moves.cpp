@@ -63,6 +63,13 @@ void shownBoxes(const eng::Node& node, eng::Rect screen, std::vector<eng::Rect>&
 // so the later stages are played as often as the card the map opens at.
 constexpr int kHeadingInHundred = 95;
 
+// A point of design space as a whole point of the running scene's layer, as scripts give it.
+Vec2 inLayer(Vec2 world) {
+  const eng::Node* layer = runningLayer();
+  const Vec2 p = layer ? layer->toNodeSpace(world) : world;
+  return {std::round(p.x), std::round(p.y)};
+}
+
 bool isFarOff(Vec2 p) {
   return std::fabs(p.x) > 4096 || std::fabs(p.y) > 4096;
 }
@@ -71,10 +78,7 @@ bool isFarOff(Vec2 p) {
 
 Vec2 MonkeyMoves::onScreen() {
   const eng::Size design = eng::engine().view().designSize();
-  const Vec2 world{float(below(int(design.width))), float(below(int(design.height)))};
-  const eng::Node* layer = runningLayer();
-  const Vec2 p = layer ? layer->toNodeSpace(world) : world;
-  return {std::round(p.x), std::round(p.y)};
+  return inLayer({float(below(int(design.width))), float(below(int(design.height)))});
 }
 
 Vec2 MonkeyMoves::farOff() {
@@ -100,9 +104,7 @@ Vec2 MonkeyMoves::somewhere(bool farAllowed) {
   };
   const Vec2 world{inside(box.origin.x, box.size.width, design.width),
                    inside(box.origin.y, box.size.height, design.height)};
-  const eng::Node* layer = runningLayer();
-  const Vec2 p = layer ? layer->toNodeSpace(world) : world;
-  return {std::round(p.x), std::round(p.y)};
+  return inLayer(world);
 }
 
 std::optional<Vec2> MonkeyMoves::towardsCard() {
@@ -118,9 +120,7 @@ std::optional<Vec2> MonkeyMoves::towardsCard() {
                                                      : map->card(*card_);
   if (!target || !target->visible()) return std::nullopt;
   const eng::Size size = target->contentSize();
-  const Vec2 world = target->nodeToWorld().apply(Vec2{size.width / 2, size.height / 2});
-  const Vec2 p = map->toNodeSpace(world);
-  return Vec2{std::round(p.x), std::round(p.y)};
+  return inLayer(target->nodeToWorld().apply(Vec2{size.width / 2, size.height / 2}));
 }
 
 Command MonkeyMoves::next(bool inBackground) {
