@@ -1,5 +1,7 @@
 #include "bench/bench_support.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,6 +19,21 @@ void freshEngine() {
     return std::string(::mkdtemp(pattern.data()) ? pattern : ".");
   }();
   eng::engine().assets().setWritableFolder(folder);
+}
+
+std::unique_ptr<eng::GameWindow> headlessWindow(benchmark::State& state) {
+  auto window = eng::GameWindow::open(768, 1024, /*headless=*/true);
+  if (!window) state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
+  return window;
+}
+
+void presentAndFinish(eng::GameWindow& window) {
+  window.present();
+  // Reading one pixel back waits until the frame is really drawn.
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(SDL_GetRenderer(window.sdl()), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  benchmark::DoNotOptimize(pixel);
 }
 
 }  // namespace bench

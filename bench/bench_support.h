@@ -2,8 +2,20 @@
 // own, not the current one, and keeps its log quiet.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/render/window.h"
+
 namespace bench {
 
 void freshEngine();
+
+// A headless 768 x 1024 window drawing for the engine; null, and the benchmark skipped, when
+// none can be opened.
+std::unique_ptr<eng::GameWindow> headlessWindow(benchmark::State& state);
+// Shows the engine's frame and waits until it is really drawn.
+void presentAndFinish(eng::GameWindow& window);
 
 }  // namespace bench

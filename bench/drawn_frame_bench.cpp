@@ -2,7 +2,6 @@
 // (headless) OpenGL renderer, finished before the clock stops. On Mesa's llvmpipe run it with
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
 //   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -15,7 +14,11 @@
 #include "bench/bench_support.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
+#include "game/playthrough/players/players.h"
+#include "game/playthrough/running_scene.h"
 #include "game/scene_table.h"
+#include "scenes/mehndi/mehndi_stage.h"
+#include "scenes/mehndi/mehndi_tools.h"
 
 namespace {
 
@@ -48,6 +51,30 @@ void dragSoap(float t) {
   engine().touch(TouchPhase::Moved, inWindow({384 + 300 * std::sin(t), 560}));
 }
 
+constexpr int kCream = 4;
+
+// Plays the hand mehndi's first tools until the cream lights up on the tray.
+class UntilCreamFinger final : public play::Finger {
+ public:
+  void touch(TouchPhase phase, Vec2 world) override {
+    engine().touch(phase, engine().view().glToView(world));
+  }
+  void frame() override { engine().step(kFrame); }
+  bool stopped() const override {
+    const auto* stage = play::runningAs<MehndiStage>();
+    return !stage || stage->tool(kCream)->color() == kWhite;
+  }
+};
+
+void reachCream() {
+  playStage(5);
+  UntilCreamFinger finger;
+  play::playMehndi(finger);
+  settle(3);  // the cream's group slides in
+  engine().touch(TouchPhase::Began, inWindow(mehndi::toolLook(kCream).trayAt));
+  settle(0.1f);
+}
+
 const Screen kScreens[] = {
     {"MainMenu", [] { settle(4); }, [](float) {}},
     {"LevelMap", [] { engine().runScene(makeLevelMapScene()), settle(3); }, [](float) {}},
@@ -59,31 +86,24 @@ const Screen kScreens[] = {
        engine().touch(TouchPhase::Began, inWindow({164.86f, 109.77f}));
      },
      dragSoap},
+    // The cream dragged to and fro over the palms: about fifteen stamps a frame.
+    {"HandMehndiCream", reachCream, dragSoap},
 };
 
 void BM_DrawnFrame(benchmark::State& state) {
   const Screen& screen = kScreens[state.range(0)];
   bench::freshEngine();
-  auto window = GameWindow::open(768, 1024, /*headless=*/true);
-  if (!window) {
-    state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
-    return;
-  }
+  auto window = bench::headlessWindow(state);
+  if (!window) return;
   installSceneTable();
   wedding_main();
   engine().application()->launched();
   screen.reach();
-  SDL_Renderer* sdl = SDL_GetRenderer(window->sdl());
   float t = 0;
   for (auto _ : state) {
     screen.frame(t += 0.05f);
     engine().step(1.0 / 60.0);
-    window->present();
-    // Reading one pixel back waits until the frame is really drawn.
-    Uint32 pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    benchmark::DoNotOptimize(pixel);
+    bench::presentAndFinish(*window);
   }
   state.SetLabel(screen.name);
   window.reset();

@@ -1,9 +1,9 @@
 #include "engine/render_target.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/engine.h"
+#include "engine/quad.h"
 
 namespace eng {
 
@@ -37,6 +37,19 @@ Rect worldBox(const Node& node, const Affine& parentToWorld) {
   for (const auto& child : node.children()) box = unite(box, worldBox(*child, toWorld));
   return box;
 }
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+  if (vertices.empty()) return {};
+  float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+  for (const Vertex& v : vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The key of the timer that draws held-back triangles at the next step.
+const std::string kHeldBackTimer = "draw held back";
 }  // namespace
 
 std::shared_ptr<RenderTarget> RenderTarget::create(int width, int height) {
@@ -55,9 +68,12 @@ Canvas* RenderTarget::canvas() {
   return canvas_.get();
 }
 
+Affine RenderTarget::localToPixels() const {
+  return {1, 0, 0, -1, 0, float(height_)};
+}
+
 Affine RenderTarget::worldToPixels() const {
-  const Affine localToPixels{1, 0, 0, -1, 0, float(height_)};
-  return localToPixels * nodeToWorld().inverse();
+  return localToPixels() * nodeToWorld().inverse();
 }
 
 void RenderTarget::begin(bool clearFirst, Color4 clearColor) {
@@ -71,6 +87,7 @@ void RenderTarget::begin(bool clearFirst, Color4 clearColor) {
     return;
   }
   if (clearFirst) clear(clearColor);
+  drawHeldBack();
   engine().renderer().pushTarget(*c, worldToPixels());
   drawing_ = true;
 }
@@ -88,11 +105,11 @@ void RenderTarget::clear(Color4 color) {
   Canvas* c = canvas();
   if (!c) return;
   engine().renderer().clear(*c, color);
+  dropHeldBack();
   held_ = color.a == 0 ? Rect{} : Rect{0, 0, float(width_), float(height_)};
 }
 
-void RenderTarget::hold(const Node& node, const Affine& parentToWorld) {
-  const Rect landed = nodeToWorld().inverse().apply(worldBox(node, parentToWorld));
+void RenderTarget::hold(const Rect& landed) {
   held_ = unite(held_, intersection(landed, {0, 0, float(width_), float(height_)}));
 }
 
@@ -102,16 +119,51 @@ void RenderTarget::drawNode(Node& node) {
   if (!drawing_) return;
   const Node* space = node.parent() ? node.parent() : parent();
   const Affine parentToWorld = space ? space->nodeToWorld() : Affine{};
-  if (node.visible()) hold(node, parentToWorld);
+  if (node.visible()) hold(nodeToWorld().inverse().apply(worldBox(node, parentToWorld)));
   drawTree(engine().renderer(), node, parentToWorld);
   if (own) end();
 }
 
 void RenderTarget::renderNow() {
+  drawHeldBack();
   engine().renderer().flush();
 }
 
+void RenderTarget::drawLater(const PicturePtr& picture, BlendFunc blend,
+                             std::span<const Vertex> triangles) {
+  if (!picture || triangles.empty()) return;
+  HeldBack& held = heldBack_;
+  if (!held.triangles.empty() && (held.picture != picture || held.blend != blend)) drawHeldBack();
+  // Nothing may wait longer than a step, whether or not the target is shown.
+  if (held.triangles.empty()) schedule(kHeldBackTimer, 0, [this] { drawHeldBack(); });
+  held.picture = picture;
+  held.blend = blend;
+  held.triangles.insert(held.triangles.end(), triangles.begin(), triangles.end());
+  hold(boundsOf(triangles));
+}
+
+// The triangles are in the target's own units, so they go in with the target's own mapping
+// to its pixels, whatever moved since they came.
+void RenderTarget::drawHeldBack() {
+  if (heldBack_.triangles.empty()) return;
+  if (Canvas* c = canvas()) {
+    Renderer& r = engine().renderer();
+    r.pushTarget(*c, localToPixels());
+    r.drawTriangles(TextureRef::of(heldBack_.picture), heldBack_.triangles, heldBack_.blend);
+    r.popTarget();
+  }
+  dropHeldBack();
+}
+
+void RenderTarget::dropHeldBack() {
+  if (heldBack_.triangles.empty()) return;
+  heldBack_.triangles.clear();
+  heldBack_.picture.reset();
+  unschedule(kHeldBackTimer);
+}
+
 PicturePtr RenderTarget::snapshot() {
+  drawHeldBack();
   Canvas* c = canvas();
   return c ? engine().renderer().read(*c) : blankPicture(width_, height_);
 }
@@ -124,17 +176,12 @@ bool RenderTarget::savePng(const std::string& path) {
 // Only the held area is drawn: a cleared cover costs nothing, a cover over one hand costs that
 // hand, not the screen.
 void RenderTarget::draw(Renderer& r, const Affine& toWorld) {
+  drawHeldBack();
   if (opacity() == 0 || isEmpty(held_) || !canvas()) return;
-  const Color4 c = premultiplied(color(), opacity());
   const float w = float(width_), h = float(height_);
-  const float x0 = held_.minX(), x1 = held_.maxX(), y0 = held_.minY(), y1 = held_.maxY();
-  const float u0 = x0 / w, u1 = x1 / w, vBottom = 1 - y0 / h, vTop = 1 - y1 / h;
-  const Vertex bl{toWorld.apply(Vec2{x0, y0}), {u0, vBottom}, c},
-      br{toWorld.apply(Vec2{x1, y0}), {u1, vBottom}, c},
-      tr{toWorld.apply(Vec2{x1, y1}), {u1, vTop}, c},
-      tl{toWorld.apply(Vec2{x0, y1}), {u0, vTop}, c};
-  const std::array<Vertex, 6> quad{bl, br, tr, bl, tr, tl};
-  r.drawTriangles(TextureRef::of(*canvas_), quad, kBlendNormal);
+  const QuadUv uv{held_.minX() / w, 1 - held_.minY() / h, held_.maxX() / w, 1 - held_.maxY() / h};
+  const auto shown = quad(toWorld, held_, premultiplied(color(), opacity()), uv);
+  r.drawTriangles(TextureRef::of(*canvas_), shown, kBlendNormal);
 }
 
 }  // namespace eng

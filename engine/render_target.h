@@ -8,7 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/renderer.h"
@@ -31,8 +33,13 @@ class RenderTarget : public Node {
   // Draws a node and its subtree into the target at its current transform (see above). Outside
   // begin/end it begins and ends by itself.
   void drawNode(Node& node);
-  // Carries out the queued drawing now, so the target shows it without waiting for a frame.
+  // Carries out the queued and held-back drawing now, so the target shows it at once.
   void renderNow();
+
+  // Triangles in the target's own units, held back and drawn into it together in one batch:
+  // when the target is next begun, read or shown, or at the next step at the latest. A clear
+  // drops them; triangles of another picture or blend first draw what is held.
+  void drawLater(const PicturePtr& picture, BlendFunc blend, std::span<const Vertex> triangles);
 
   // The target's pixels, straight alpha, upright.
   PicturePtr snapshot();
@@ -46,14 +53,22 @@ class RenderTarget : public Node {
 
  private:
   Canvas* canvas();
+  Affine localToPixels() const;
   Affine worldToPixels() const;
-  // Grows the held area by where a subtree lands in the target.
-  void hold(const Node& node, const Affine& parentToWorld);
+  // Grows the held area by a box in the target's units.
+  void hold(const Rect& landed);
+  void drawHeldBack();
+  void dropHeldBack();
 
   int width_, height_;
   std::unique_ptr<Canvas> canvas_;
   bool drawing_ = false;
   Rect held_;
+  struct HeldBack {
+    PicturePtr picture;
+    BlendFunc blend;
+    std::vector<Vertex> triangles;
+  } heldBack_;
 };
 
 }  // namespace eng

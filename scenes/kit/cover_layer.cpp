@@ -2,6 +2,7 @@
 
 #include "app/appearance.h"
 #include "engine/log.h"
+#include "engine/quad.h"
 
 namespace kit {
 
@@ -16,12 +17,15 @@ CoverLayer::CoverLayer(eng::Size size, const Brush& brush)
 }
 
 void CoverLayer::capture(std::initializer_list<eng::Node*> nodes) {
-  Pen pen(*this, eng::kBlendNormal);
   for (eng::Node* node : nodes)
-    if (node) pen.copy(*node);
+    if (node) drawNode(*node);
 }
 
-CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover) {
+CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend)
+    : cover_(cover),
+      blend_(blend),
+      parentToCover_(cover.nodeToParent().inverse()),
+      colour_(eng::premultiplied(cover.brush_->color(), cover.brush_->opacity())) {
   if (cover.penDown_) {
     eng::logf(eng::LogLevel::Warn, "cover", "a second pen on the cover layer draws nothing");
     return;
@@ -30,33 +34,27 @@ CoverLayer::Pen::Pen(CoverLayer& cover, eng::BlendFunc blend) : cover_(cover) {
     eng::logf(eng::LogLevel::Warn, "cover", "the cover layer is already being drawn into");
     return;
   }
-  cover.begin();
-  if (!cover.drawing()) return;
-  cover.brush_->setBlend(blend);
   cover.penDown_ = active_ = true;
 }
 
 CoverLayer::Pen::~Pen() {
-  if (!active_) return;
-  cover_.end();
-  cover_.renderNow();
-  cover_.penDown_ = false;
+  if (active_) cover_.penDown_ = false;
 }
 
 void CoverLayer::Pen::stamp(eng::Vec2 p) {
   if (!active_) return;
-  cover_.brush_->setPosition(p);
-  cover_.drawNode(*cover_.brush_);
+  eng::Sprite& brush = *cover_.brush_;
+  brush.setPosition(p);
+  const eng::Size size = brush.contentSize();
+  const auto quad =
+      eng::quad(parentToCover_ * brush.nodeToParent(), {0, 0, size.width, size.height}, colour_);
+  cover_.drawLater(brush.picture(), blend_, quad);
 }
 
 int CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
   const std::vector<eng::Vec2> stamps = stroke.moveTo(to);
   for (const eng::Vec2 p : stamps) stamp(p + offset);
   return active_ ? int(stamps.size()) : 0;
-}
-
-void CoverLayer::Pen::copy(eng::Node& node) {
-  if (active_) cover_.drawNode(node);
 }
 
 }  // namespace kit

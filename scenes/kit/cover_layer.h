@@ -3,12 +3,16 @@
 // show along the stroke, a normal one adds paint. Stages capture the figure into it to start,
 // and clear it to show everything beneath at once.
 //
+// A frame's stamps, of every move in it, are gathered and go into the cover in one batch when
+// the frame is drawn (or at the next step, or when the cover is read), so a busy stroke costs
+// one draw a frame rather than one per stamp.
+//
 //   cover_ = addChild(kit::CoverLayer::create({768, 1024}, {.picture = "LMV_Dummy.png"}));
 //   cover_->capture({limb_});
 //   {
 //     kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
 //     pen.strokeTo(stroke_, touchPoint, kNozzle);
-//   }  // the stamps show at once, without waiting for the next frame
+//   }  // the stamps show in the next drawn frame; a snapshot taken sooner sees them too
 #pragma once
 
 #include <initializer_list>
@@ -40,8 +44,7 @@ class CoverLayer : public eng::RenderTarget {
   // what lies under the brush; far off screen before the first stamp.
   eng::Rect brushBox() const { return brush_->boundingBox(); }
 
-  // Drawing into the cover for as long as it lives: it begins the target when made, and ends
-  // it and shows what was drawn when it goes. A second pen on the same cover, or a pen on a
+  // Stamping the cover for as long as it lives. A second pen on the same cover, or a pen on a
   // target someone else has begun, is logged and draws nothing.
   class Pen {
    public:
@@ -56,17 +59,19 @@ class CoverLayer : public eng::RenderTarget {
     // Carries the stroke on to `to` and stamps every unit of travel, shifted by offset (where
     // the tool's nozzle or tip is from the finger). Returns how many stamps were laid.
     int strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset = {});
-    // A copy of a node, lined up with it.
-    void copy(eng::Node& node);
 
    private:
     CoverLayer& cover_;
+    eng::BlendFunc blend_;
+    // From the cover's parent's coordinates, where stamps are placed, to the cover's own.
+    eng::Affine parentToCover_;
+    eng::Color4 colour_;
     bool active_ = false;
   };
 
  private:
-  // The one brush every stamp is drawn with; it belongs to no parent, so it is placed in the
-  // cover's parent's coordinates.
+  // The one brush every stamp takes its picture, size and place from; it belongs to no parent,
+  // so it is placed in the cover's parent's coordinates, and rests where the last stamp fell.
   std::shared_ptr<eng::Sprite> brush_;
   bool penDown_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/drawing/screen.h"
 
 namespace {
@@ -75,6 +77,76 @@ TEST_F(CoverLayers, ANormalPenAddsPaintWhereItStamps) {
   EXPECT_TRUE(near(pixelAt(*shot, 40, 40), kClear));
 }
 
+// A frame's stamps wait to go into the cover together; whoever looks at the cover before or
+// as the frame is drawn sees every one of them, in the order they came.
+TEST_F(CoverLayers, EveryStampOfAFrameShowsWhereverTheCoverIsSeen) {
+  struct Case {
+    const char* what;
+    std::function<eng::PicturePtr(CoverLayer&)> look;
+    eng::Color4 erased;  // what shows through where the stroke went
+  };
+  const Case cases[] = {
+      {"a snapshot before the frame", [](CoverLayer& c) { return c.snapshot(); }, kClear},
+      {"the next drawn frame", [this](CoverLayer&) { return frame(); }, {0, 0, 0, 255}},
+      {"a snapshot after the next step",
+       [](CoverLayer& c) {
+         eng::engine().step(1.0 / 60.0);
+         return c.snapshot();
+       },
+       kClear},
+  };
+  for (const Case& c : cases) {
+    scene().removeAllChildren();
+    CoverLayer& cover = makeCover();
+    coverInRed(cover);
+    kit::Stroke stroke;
+    stroke.start({10, 10});
+    for (const float x : {20.f, 30.f, 40.f, 50.f}) {  // four moves in one frame
+      CoverLayer::Pen pen(cover, eng::kBlendEraseByAlpha);
+      pen.strokeTo(stroke, {x, 10});
+    }
+    const auto seen = c.look(cover);
+    for (const int x : {12, 25, 35, 48})
+      EXPECT_TRUE(near(pixelAt(*seen, x, 10), c.erased)) << c.what << ": erased at x " << x;
+    EXPECT_TRUE(near(pixelAt(*seen, 30, 30), kRed)) << c.what << ": off the stroke";
+  }
+}
+
+// What reaches the cover later in a frame lands over the frame's earlier stamps.
+TEST_F(CoverLayers, LaterDrawingInAFrameLandsOverEarlierStamps) {
+  CoverLayer& cover = makeCover({0, 0, 255});
+  {
+    CoverLayer::Pen pen(cover, eng::kBlendNormal);
+    pen.stamp({20, 20});
+  }
+  {
+    CoverLayer::Pen pen(cover, eng::kBlendEraseByAlpha);
+    pen.stamp({20, 20});
+    pen.stamp({40, 40});
+  }
+  coverInRed(cover);
+  {
+    CoverLayer::Pen pen(cover, eng::kBlendEraseByAlpha);
+    pen.stamp({40, 20});
+  }
+  const auto shot = cover.snapshot();
+  EXPECT_TRUE(near(pixelAt(*shot, 40, 40), kRed)) << "the copy over an earlier erase";
+  EXPECT_TRUE(near(pixelAt(*shot, 40, 20), kClear)) << "an erase after the copy";
+  EXPECT_TRUE(near(pixelAt(*shot, 20, 40), kRed));
+}
+
+TEST_F(CoverLayers, ClearingDropsTheStampsNotYetDrawn) {
+  CoverLayer& cover = makeCover({0, 0, 255});
+  {
+    CoverLayer::Pen pen(cover, eng::kBlendNormal);
+    pen.stamp({20, 20});
+  }
+  cover.clear();
+  EXPECT_TRUE(near(frameAt(20, 20), {0, 0, 0, 255})) << "the frame after the clear";
+  EXPECT_TRUE(near(pixelAt(*cover.snapshot(), 20, 20), kClear));
+  EXPECT_EQ(cover.heldArea().size.width, 0);
+}
+
 TEST_F(CoverLayers, AMisusedPenIsLoggedAndDrawsNothing) {
   CoverLayer& cover = makeCover();
   coverInRed(cover);
@@ -86,7 +158,7 @@ TEST_F(CoverLayers, AMisusedPenIsLoggedAndDrawsNothing) {
       second.stamp({10, 10});
     }
     EXPECT_TRUE(harness_.log().contains("a second pen on the cover layer draws nothing"));
-    EXPECT_TRUE(cover.drawing()) << "the second pen leaves the first one's drawing open";
+    EXPECT_TRUE(first.active()) << "the second pen leaves the first one stamping";
     first.stamp({50, 50});
   }
   EXPECT_FALSE(cover.drawing());

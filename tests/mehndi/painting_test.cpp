@@ -15,22 +15,28 @@ using mehndi::Paint;
 // Records where the erasing stamps fall while a canvas is the target, and draws nothing.
 class StampRecorder final : public eng::Renderer {
  public:
-  // The middle of every stamp, in world units.
+  // The middle of every stamp, in the target's pixels (origin top-left, y down).
   std::vector<Vec2> stamps;
+  int strokeDraws = 0, flushes = 0;
 
   void drawTriangles(const eng::TextureRef&, std::span<const eng::Vertex> v,
                      eng::BlendFunc blend) override {
-    if (targets_ == 0 || blend != eng::kBlendEraseByAlpha || v.size() < 3) return;
-    stamps.push_back((v[0].position + v[2].position) * 0.5f);  // opposite corners of the quad
+    if (targets_.empty() || blend != eng::kBlendEraseByAlpha) return;
+    ++strokeDraws;
+    for (size_t quad = 0; quad + 6 <= v.size(); quad += 6)  // opposite corners of each quad
+      stamps.push_back(targets_.back().apply((v[quad].position + v[quad + 2].position) * 0.5f));
   }
   std::unique_ptr<eng::Canvas> createCanvas(int w, int h) override {
     return std::make_unique<Blank>(w, h, id());
   }
-  void pushTarget(eng::Canvas&, const eng::Affine&) override { ++targets_; }
-  void popTarget() override { --targets_; }
+  void pushTarget(eng::Canvas&, const eng::Affine& toPixels) override {
+    targets_.push_back(toPixels);
+  }
+  void popTarget() override { targets_.pop_back(); }
   void clear(eng::Canvas&, eng::Color4) override {}
   eng::PicturePtr read(eng::Canvas& c) override { return eng::blankPicture(c.width(), c.height()); }
   eng::PicturePtr readScreen() override { return eng::blankPicture(1, 1); }
+  void flush() override { ++flushes; }
 
  private:
   struct Blank final : eng::Canvas {
@@ -41,7 +47,7 @@ class StampRecorder final : public eng::Renderer {
     int w_, h_;
     uint64_t owner_;
   };
-  int targets_ = 0;
+  std::vector<eng::Affine> targets_;
 };
 
 class BrushTest : public HandMehndiTest {
@@ -52,8 +58,12 @@ class BrushTest : public HandMehndiTest {
     recorder_ = recorder.get();
     eng::engine().setRenderer(std::move(recorder));
   }
-  // The last stamp in the layer's coordinates.
-  Vec2 lastStamp() const { return stage().toNodeSpace(recorder_->stamps.back()); }
+  // The last stamp in the layer's coordinates, where the cover lies.
+  Vec2 lastStamp() const {
+    const eng::RenderTarget& cover = *stage().coverLayer();
+    const Vec2 pixel = recorder_->stamps.back();
+    return cover.nodeToParent().apply(Vec2{pixel.x, cover.contentSize().height - pixel.y});
+  }
   // A finger moving in steps of `step` units along x, `units` far in all.
   void slide(Vec2 from, float units, float step) {
     for (int i = 1; i <= int(units / step); ++i) moveInLayer(from + Vec2{step * float(i), 0});
@@ -81,6 +91,22 @@ TEST_F(BrushTest, AStrokeStampsOncePerUnitOfTravelAtAnySpeed) {
     lift();
     h.wait(0.25f);  // the cream flies home
   }
+}
+
+// A finger's frame may bring many moves; their stamps all go into the cover in one draw, and
+// nothing makes the renderer stop to carry them out.
+TEST_F(BrushTest, AFrameOfManyMovesStampsInOneDrawWithoutFlushing) {
+  startStage();
+  playUpTo(4);
+  pickUp(4);
+  moveInLayer({300, 300});
+  recorder_->stamps.clear();
+  recorder_->strokeDraws = recorder_->flushes = 0;
+  for (int i = 1; i <= 8; ++i) h.touchAt(stage(), eng::TouchPhase::Moved, {300 + 5.0f * i, 300});
+  h.frames(1);
+  EXPECT_NEAR(double(recorder_->stamps.size()), 40, 1);
+  EXPECT_EQ(recorder_->strokeDraws, 1);
+  EXPECT_EQ(recorder_->flushes, 0);
 }
 
 class HeldBrush : public BrushTest, public testing::WithParamInterface<int> {};
