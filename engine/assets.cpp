@@ -21,7 +21,9 @@ std::string Assets::find(const std::string& name) const {
   if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') return "";
   for (const auto& dir : folders_) {
     std::string path = dir + "/" + name;
-    if (isFile(path)) return path;
+    if (!isFile(path)) continue;
+    if (foundNames_.insert(name).second) found_.push_back(name);
+    return path;
   }
   return "";
 }

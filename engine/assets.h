@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class Assets {
 
   // Full path of the first folder's file of that name, or "" when no folder has it.
   std::string find(const std::string& name) const;
+  // Every name find() has found, in the order first found: the files this run has used.
+  const std::vector<std::string>& found() const { return found_; }
   // The picture, cached by name, its pixels decoding on the loader; null (and one missing-asset
   // entry) when it can't be read.
   PicturePtr picture(const std::string& name);
@@ -54,6 +57,9 @@ class Assets {
   PictureSizes sizes_;
   std::vector<std::string> sizesReadFrom_;
   std::vector<std::string> missing_;
+  // Finding a file is a look-up to its callers; the record of it is a side note.
+  mutable std::vector<std::string> found_;
+  mutable std::set<std::string> foundNames_;
   std::string writable_;
 };
 

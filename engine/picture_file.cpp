@@ -30,6 +30,18 @@ std::optional<Header> pngHeader(std::string_view b) {
   return Header{"PNG", long(bigEndian(b, 16, 4)), long(bigEndian(b, 20, 4))};
 }
 
+// Every chunk up to IEND lies inside the bytes. The PNG reader takes a short read for a whole
+// one, so a chunk claiming more bytes than there are would have it run on over nothing.
+bool pngChunksFit(std::string_view b) {
+  for (size_t at = 8; at + 12 <= b.size();) {
+    const size_t length = bigEndian(b, at, 4);
+    if (length > b.size() - at - 12) return false;
+    if (b.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 // A JPEG's size is in its start-of-frame segment; the segments before it are skipped by length.
 std::optional<Header> jpegHeader(std::string_view b) {
   if (b.size() < 4 || uint8_t(b[0]) != 0xFF || uint8_t(b[1]) != 0xD8) return std::nullopt;
@@ -93,6 +105,11 @@ std::optional<Header> checkedHeader(std::string_view bytes, std::string& why) {
       header->height > kMaxPictureSide || header->width * header->height > kMaxPicturePixels) {
     why = "a picture of " + std::to_string(header->width) + " x " + std::to_string(header->height) +
           " pixels is too large";
+    return std::nullopt;
+  }
+  // A file cut short is told from its chunks at once, before any decoding is started.
+  if (std::string_view(header->type) == "PNG" && !pngChunksFit(bytes)) {
+    why = "a truncated PNG";
     return std::nullopt;
   }
   return header;

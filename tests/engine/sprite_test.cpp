@@ -2,9 +2,9 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <fstream>
 
 #include "engine/actions.h"
@@ -59,18 +59,17 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   const std::string whole = fileBytes(h.storeFolder() + "/whole.png");
   struct Broken {
     const char* name;
-    std::string bytes;  // nullopt-like: "absent" is not written at all
+    std::string bytes;
     bool written;
-    // A file whose header is sound but whose pixels are damaged keeps the header's size: its
-    // pixels decode away from the frame, and fail there.
-    Size shows = {64, 48};
   };
   const std::vector<Broken> cases{
       {"absent.png", "", false},
       {"empty.png", "", true},
-      {"truncated.png", whole.substr(0, whole.size() / 2), true, {40, 30}},
+      {"truncated.png", whole.substr(0, whole.size() / 2), true},
       {"text.png", "not a picture at all", true},
       {"huge.png", pngHeaderOnly(30000, 30000), true},
+      // A chunk claiming 2 GB: the PNG reader would checksum nothing for minutes.
+      {"overlong.png", pngHeaderOnly(40, 30) + std::string("\x7f\xff\xff\xfftEXt", 8), true},
   };
   std::ofstream index(h.storeFolder() + "/picture-sizes.txt");
   for (const Broken& c : cases) {
@@ -79,14 +78,16 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   }
   index.close();
 
+  ::alarm(20);  // a hang fails the test program instead of stalling the suite
   for (const Broken& c : cases) {
     auto s = Sprite::create(c.name);
-    EXPECT_EQ(s->contentSize(), c.shows) << c.name;
+    EXPECT_EQ(s->contentSize(), (Size{64, 48})) << c.name;
     ASSERT_NE(s->picture(), nullptr) << c.name;
-    EXPECT_EQ(s->picture()->width(), int(c.shows.width)) << c.name;
+    EXPECT_EQ(s->picture()->width(), 64) << c.name;
     s->setPosition({200, 200});
     EXPECT_TRUE(s->boundingBox().contains({220, 210})) << c.name << " can be touched";
   }
+  ::alarm(0);
   auto unknown = Sprite::create("unknown.png");
   EXPECT_EQ(unknown->contentSize(), Assets::kPlaceholderSize) << "a name no index knows";
   Sprite::create("absent.png");  // asked for again
@@ -94,10 +95,7 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   std::vector<std::string> expected;
   for (const Broken& c : cases) expected.push_back(c.name);
   expected.push_back("unknown.png");
-  std::vector<std::string> missing = engine().assets().missing();
-  std::sort(missing.begin(), missing.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(missing, expected) << "each listed once";
+  EXPECT_EQ(engine().assets().missing(), expected) << "each listed once";
   EXPECT_TRUE(Sprite::create()->pictureName().empty());
   EXPECT_EQ(engine().assets().find("../settings.json"), "");
 }
