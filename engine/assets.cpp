@@ -49,6 +49,21 @@ PicturePtr Assets::pictureOrPlaceholder(const std::string& name) {
   return placeholders_[name] = placeholderPicture(sizes_.find(name).value_or(kPlaceholderSize));
 }
 
+int Assets::releaseUnused() {
+  int released = 0;
+  for (auto* cache : {&pictures_, &placeholders_})
+    released += int(std::erase_if(
+        *cache, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; }));
+  return released;
+}
+
+const std::vector<std::string>& Assets::missing() {
+  for (const auto& [name, p] : pictures_)
+    if (p)
+      if (std::string why = p->decodeError(); !why.empty()) reportMissing(name, "picture", why);
+  return missing_;
+}
+
 void Assets::reportMissing(const std::string& name, const char* what, const std::string& why) {
   if (std::find(missing_.begin(), missing_.end(), name) != missing_.end()) return;
   missing_.push_back(name);

@@ -113,4 +113,29 @@ TEST(Sprites, FrameAnimationChangesThePictureHeadless) {
   EXPECT_EQ(s->contentSize().width, 20);
 }
 
+// When a scene replaces another, the pictures only the old one showed are let go; those the new
+// one shows stay the same pictures, and a let-go picture asked for again loads again.
+TEST(Sprites, PicturesOnlyAReplacedSceneShowedAreLetGo) {
+  testkit::Harness h;
+  writePicture(h, "old.png", 10, 10);
+  writePicture(h, "both.png", 12, 12);
+  auto first = Scene::create();
+  first->addChild(Sprite::create("old.png"));
+  first->addChild(Sprite::create("both.png"));
+  engine().runScene(first);
+  std::weak_ptr<Picture> oldPicture = engine().assets().picture("old.png");
+  const Picture* shared = engine().assets().picture("both.png").get();
+  first.reset();
+
+  auto second = Scene::create();
+  second->addChild(Sprite::create("both.png"));
+  engine().runScene(second);
+  h.wait(1.0f / 60);
+  EXPECT_TRUE(oldPicture.expired()) << "no node shows it any more";
+  EXPECT_EQ(engine().assets().picture("both.png").get(), shared) << "still shown, still cached";
+  auto again = Sprite::create("old.png");
+  EXPECT_EQ(again->contentSize(), (Size{10, 10}));
+  EXPECT_TRUE(engine().assets().missing().empty());
+}
+
 }  // namespace
