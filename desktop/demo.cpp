@@ -109,8 +109,8 @@ int runDemo(Session& session, const std::string& outFolder, std::ostream& out) {
     out << "demo: " << outcome.failure << '\n';
     return 1;
   }
-  out << "demo: the whole wedding played to the last stage's settings panel in "
-      << std::lround(eng::engine().time()) << " s of game time\n";
+  out << "demo: " << std::lround(eng::engine().time()) << " s of game time\n"
+      << "demo: the whole wedding played to the last stage's settings panel\n";
   return 0;
 }
 
