@@ -1,29 +1,49 @@
 #include "game/playthrough/players/item_panel_player.h"
 
+#include "engine/engine.h"
+
 namespace play {
 
 namespace {
-// A tool's or a thumbnail's pop, and the side panel's slide or the thumbnails' growth, ended.
+// Time-outs: a tool's or a thumbnail's pop, and the side panel's slide or the thumbnails' growth.
 constexpr double kPopEnds = 0.45, kPanelSettles = 1.05;
+
+// A button takes a tap once it stands idle and the stage listens.
+bool idle(const eng::Node* button) {
+  return button && button->runningActions() == 0 && eng::engine().dispatchEnabled();
+}
+
+void tapWhenIdle(Finger& f, const eng::Node& button, double timeout) {
+  f.waitFor([&button] { return idle(&button); }, timeout);
+  f.tapOn(button);
+}
 
 void openCategory(Finger& f, const kit::ItemPanel& panel, int category) {
   while (!panel.toolPages().shows(category) && !f.stopped()) {
     const bool forward = panel.toolPages().first() < category;
-    f.tapOn(*(forward ? panel.nextTools() : panel.previousTools()));
-    f.wait(kPopEnds);
+    tapWhenIdle(f, *(forward ? panel.nextTools() : panel.previousTools()), kPopEnds);
   }
-  f.tapOn(*panel.tool(category));
-  f.wait(kPanelSettles);
+  tapWhenIdle(f, *panel.tool(category), kPopEnds);
+}
+
+// The side panel stands open and the item's page has grown in.
+void waitForItems(Finger& f, const kit::ItemPanel& panel, int item) {
+  f.waitFor(
+      [&panel, item] {
+        const eng::Sprite* thumbnail = panel.thumbnail(panel.category(), item);
+        return panel.sideOpen() && (!panel.itemPages().shows(item) || idle(thumbnail));
+      },
+      kPanelSettles);
 }
 
 void tapItem(Finger& f, const kit::ItemPanel& panel, int item) {
+  waitForItems(f, panel, item);
   while (!panel.itemPages().shows(item) && !f.stopped()) {
     const bool forward = panel.itemPages().first() < item;
     f.tapOn(*(forward ? panel.lowerArrow() : panel.upperArrow()));
-    f.wait(kPanelSettles);
+    waitForItems(f, panel, item);
   }
   if (const eng::Sprite* thumbnail = panel.thumbnail(panel.category(), item)) f.tapOn(*thumbnail);
-  f.wait(kPopEnds);
 }
 }  // namespace
 
