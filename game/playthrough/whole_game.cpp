@@ -31,11 +31,6 @@ bool settledOn(const std::string& screen) {
   return runningScreen() == screen && !eng::engine().transition();
 }
 
-// The button has ended its pop or growth and the screen listens.
-bool idle(const eng::Node* button) {
-  return button->runningActions() == 0 && eng::engine().dispatchEnabled();
-}
-
 class Run {
  public:
   Run(Finger& finger, Watcher& watcher) : f_(finger), w_(watcher) {}
@@ -55,7 +50,7 @@ class Run {
     if (!f_.waitFor([] { return settledOn("MainScreen"); }, kToTheMenu))
       return fail("the main menu did not appear (running: " + runningScreen() + ")");
     const eng::Node* playButton = runningAs<MainScreen>()->playButton();
-    f_.waitFor([playButton] { return idle(playButton); }, kMenuSettles);
+    f_.waitFor([playButton] { return idle(*playButton); }, kMenuSettles);
     f_.tapOn(*playButton);
     if (!f_.waitFor([] { return settledOn("LevelScreen"); }, kToTheMap))
       return fail("the level map did not appear (running: " + runningScreen() + ")");
@@ -105,10 +100,10 @@ class Run {
     while (map->page() != page && !f_.stopped()) {
       const eng::Node* arrow = map->page() < page ? map->nextArrow() : map->previousArrow();
       f_.tapOn(*arrow);
-      f_.waitFor([arrow] { return idle(arrow); }, kArrowPops);
+      f_.waitFor([arrow] { return idle(*arrow); }, kArrowPops);
     }
     const eng::Node* card = map->card(page);
-    f_.waitFor([card] { return idle(card); }, kCardGrows);
+    f_.waitFor([card] { return idle(*card); }, kCardGrows);
     f_.tapOn(*card);
     if (!f_.waitFor([] { return runningScreen() != "LevelScreen" && !eng::engine().transition(); },
                     kToTheStage))

@@ -1,6 +1,6 @@
 #include "game/playthrough/players/item_panel_player.h"
 
-#include "engine/engine.h"
+#include "game/playthrough/running_scene.h"
 
 namespace play {
 
@@ -8,13 +8,8 @@ namespace {
 // Time-outs: a tool's or a thumbnail's pop, and the side panel's slide or the thumbnails' growth.
 constexpr double kPopEnds = 0.45, kPanelSettles = 1.05;
 
-// A button takes a tap once it stands idle and the stage listens.
-bool idle(const eng::Node* button) {
-  return button && button->runningActions() == 0 && eng::engine().dispatchEnabled();
-}
-
 void tapWhenIdle(Finger& f, const eng::Node& button, double timeout) {
-  f.waitFor([&button] { return idle(&button); }, timeout);
+  f.waitFor([&button] { return idle(button); }, timeout);
   f.tapOn(button);
 }
 
@@ -31,7 +26,8 @@ void waitForItems(Finger& f, const kit::ItemPanel& panel, int item) {
   f.waitFor(
       [&panel, item] {
         const eng::Sprite* thumbnail = panel.thumbnail(panel.category(), item);
-        return panel.sideOpen() && (!panel.itemPages().shows(item) || idle(thumbnail));
+        return panel.sideOpen() &&
+               (!panel.itemPages().shows(item) || (thumbnail && idle(*thumbnail)));
       },
       kPanelSettles);
 }
