@@ -18,6 +18,10 @@ extern "C" JNIEXPORT int SDL_main(int argc, char* argv[]) {
       player::readRequest(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&read)) return *status;
   const auto& request = std::get<player::Request>(read);
+  if (request.options.monkey > 0) {  // it forks a process per run, which an app must not do
+    std::cerr << "wedding: --monkey runs in the desktop player only\n";
+    return player::kRunBadInput;
+  }
 
   const bool headless = request.options.headless;
   if (!headless) device::prepareSdl();

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_application.h"
 #include "engine/engine.h"
+#include "game/scene_table.h"
 
 namespace bench {
 
@@ -24,6 +26,16 @@ void freshEngine() {
 std::unique_ptr<eng::GameWindow> headlessWindow(benchmark::State& state) {
   auto window = eng::GameWindow::open(768, 1024, /*headless=*/true);
   if (!window) state.SkipWithError("no headless window (is Mesa's OpenGL installed?)");
+  return window;
+}
+
+std::unique_ptr<eng::GameWindow> launchedGame(benchmark::State& state) {
+  freshEngine();
+  auto window = headlessWindow(state);
+  if (!window) return nullptr;
+  installSceneTable();
+  wedding_main();
+  eng::engine().application()->launched();
   return window;
 }
 

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/game_application.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
 #include "bench/bench_support.h"
@@ -16,7 +15,6 @@
 #include "engine/render/window.h"
 #include "game/playthrough/players/players.h"
 #include "game/playthrough/running_scene.h"
-#include "game/scene_table.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
 
@@ -92,12 +90,8 @@ const Screen kScreens[] = {
 
 void BM_DrawnFrame(benchmark::State& state) {
   const Screen& screen = kScreens[state.range(0)];
-  bench::freshEngine();
-  auto window = bench::headlessWindow(state);
+  auto window = bench::launchedGame(state);
   if (!window) return;
-  installSceneTable();
-  wedding_main();
-  engine().application()->launched();
   screen.reach();
   float t = 0;
   for (auto _ : state) {

@@ -32,8 +32,14 @@ std::string overlayCaption(const DesktopHost::Overlay& overlay) {
 
 HostOverlay::HostOverlay() {
   if (!TTF_WasInit() && TTF_Init() != 0) return;
-  const std::string path = eng::engine().assets().find("arial.ttf");
+  auto& assets = eng::engine().assets();
+  const std::string path = assets.find(kCaptionFont);
   if (!path.empty()) font_ = TTF_OpenFont(path.c_str(), kFontPixels);
+  // Without it the veil still shows, with no caption; the missing list says why.
+  if (path.empty())
+    assets.reportMissing(kCaptionFont, "font");
+  else if (!font_)
+    assets.reportMissing(kCaptionFont, "font", "cannot be read as a font");
 }
 
 HostOverlay::~HostOverlay() {

@@ -14,6 +14,8 @@ namespace desktop {
 
 class HostOverlay {
  public:
+  static constexpr const char* kCaptionFont = "arial.ttf";
+
   HostOverlay();
   ~HostOverlay();
   HostOverlay(const HostOverlay&) = delete;

@@ -1,5 +1,5 @@
-// The player: the game in a window, or headless from a script, or the self-playing demo (asked
-// for, or when there is no display).
+// The player: the game in a window, or headless from a script or the monkey, or the self-playing
+// demo (asked for, or when there is no display).
 #include <cstdlib>
 #include <iostream>
 
@@ -7,6 +7,7 @@
 #include "desktop/fitting_window.h"
 #include "desktop/session.h"
 #include "player/command_line.h"
+#include "player/monkey.h"
 #include "player/stop_signals.h"
 
 namespace {
@@ -24,6 +25,17 @@ int main(int argc, char** argv) {
       player::readRequest(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&read)) return *status;
   const auto& request = std::get<player::Request>(read);
+
+  if (request.options.monkey > 0) {
+    player::MonkeyConfig monkey{request.options.monkey, request.options.seed.value_or(1), {}, {}};
+    player::applyOptions(request.options, monkey.session);
+    monkey.makeSession = [] {
+      static std::ostream nowhere(nullptr);  // what the desktop host would open, nobody reads
+      return std::make_unique<desktop::Session>(player::Display::Headless, nowhere);
+    };
+    player::catchStopSignals();
+    return player::statusAfterRun(player::runMonkey(monkey, std::cout));
+  }
 
   const bool headless = request.options.headless || !hasDisplay();
   desktop::Session session(headless ? player::Display::Headless : player::Display::Window,

@@ -21,7 +21,9 @@ std::string Assets::find(const std::string& name) const {
   if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') return "";
   for (const auto& dir : folders_) {
     std::string path = dir + "/" + name;
-    if (isFile(path)) return path;
+    if (!isFile(path)) continue;
+    if (foundNames_.insert(name).second) found_.push_back(name);
+    return path;
   }
   return "";
 }
@@ -45,6 +47,21 @@ PicturePtr Assets::pictureOrPlaceholder(const std::string& name) {
     sizesReadFrom_ = folders_;
   }
   return placeholders_[name] = placeholderPicture(sizes_.find(name).value_or(kPlaceholderSize));
+}
+
+int Assets::releaseUnused() {
+  int released = 0;
+  for (auto* cache : {&pictures_, &placeholders_})
+    released += int(std::erase_if(
+        *cache, [](const auto& entry) { return entry.second && entry.second.use_count() == 1; }));
+  return released;
+}
+
+const std::vector<std::string>& Assets::missing() {
+  for (const auto& [name, p] : pictures_)
+    if (p)
+      if (std::string why = p->decodeError(); !why.empty()) reportMissing(name, "picture", why);
+  return missing_;
 }
 
 void Assets::reportMissing(const std::string& name, const char* what, const std::string& why) {

@@ -6,35 +6,15 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/picture.h"
 #include "engine/picture_sizes.h"
 
 namespace eng {
-
-// Decoded pixels of one picture file, RGBA with straight alpha, as the file holds them.
-class Picture {
- public:
-  explicit Picture(SDL_Surface* surface) : surface_(surface) {}
-  ~Picture() { SDL_FreeSurface(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  Size size() const { return {float(surface_->w), float(surface_->h)}; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  SDL_Surface* surface() const { return surface_; }
-  // Bumped whenever the pixels change, so a renderer knows to upload again.
-  unsigned version() const { return version_; }
-  void touch() { ++version_; }
-
- private:
-  SDL_Surface* surface_;
-  unsigned version_ = 0;
-};
-using PicturePtr = std::shared_ptr<Picture>;
 
 class Assets {
  public:
@@ -46,7 +26,10 @@ class Assets {
 
   // Full path of the first folder's file of that name, or "" when no folder has it.
   std::string find(const std::string& name) const;
-  // Decoded picture, cached by name; null (and one missing-asset entry) when it can't be read.
+  // Every name find() has found, in the order first found: the files this run has used.
+  const std::vector<std::string>& found() const { return found_; }
+  // The picture, cached by name, its pixels decoding on the loader; null (and one missing-asset
+  // entry) when it can't be read.
   PicturePtr picture(const std::string& name);
   // The picture, or where it can't be read a placeholder at the size the pack's index gives the
   // name (kPlaceholderSize for a name it does not know), so what the game shows with it can
@@ -55,11 +38,15 @@ class Assets {
   static constexpr Size kPlaceholderSize{100, 100};
   // A picture made in memory (e.g. a render target's pixels) under a name of its own.
   void addPicture(const std::string& name, PicturePtr p) { pictures_[name] = std::move(p); }
+  // Forgets the cached pictures that nothing else holds (no node shows them), so their pixels
+  // and textures go; returns how many. A later lookup loads them again.
+  int releaseUnused();
 
   // Records a name that could not be loaded; logs it (what it is and why) the first time only.
   void reportMissing(const std::string& name, const char* what,
                      const std::string& why = "not found");
-  const std::vector<std::string>& missing() const { return missing_; }
+  // Waits for the pictures still decoding, so a file that fails there is listed too.
+  const std::vector<std::string>& missing();
 
   std::string writableFolder() const { return writable_; }
   void setWritableFolder(const std::string& dir) { writable_ = dir; }
@@ -70,6 +57,9 @@ class Assets {
   PictureSizes sizes_;
   std::vector<std::string> sizesReadFrom_;
   std::vector<std::string> missing_;
+  // Finding a file is a look-up to its callers; the record of it is a side note.
+  mutable std::vector<std::string> found_;
+  mutable std::set<std::string> foundNames_;
   std::string writable_;
 };
 

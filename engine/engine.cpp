@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/audio/null_audio.h"
+#include "engine/memory.h"
 
 namespace eng {
 
@@ -69,6 +70,7 @@ void Engine::reset() {
 
 Engine::Engine()
     : audio_(std::make_unique<NullAudio>()), renderer_(std::make_unique<NullRenderer>()) {
+  returnLargeBlocksAtOnce();
   log_.setClock(&time_);
 #ifdef WEDDING_ASSET_DIR
   assets_.addFolder(WEDDING_ASSET_DIR);
@@ -141,6 +143,7 @@ void Engine::replaceScene(std::shared_ptr<Scene> scene, float fadeSeconds) {
   } else if (old) {
     old->onExit();
     old->cleanup();
+    releasePending_ = true;
   }
   running_->onEnter();
 }
@@ -151,6 +154,16 @@ void Engine::finishTransition() {
   old->onExit();
   old->cleanup();
   dispatch_ = dispatchAfterFade_;
+  releasePending_ = true;
+}
+
+void Engine::releaseUnusedPictures() {
+  if (!releasePending_) return;
+  releasePending_ = false;
+  const int released = assets_.releaseUnused();
+  returnFreedMemory();
+  if (released > 0)
+    logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use", released);
 }
 
 void Engine::setDispatchEnabled(bool on) {
@@ -163,6 +176,7 @@ void Engine::setDispatchEnabled(bool on) {
 
 void Engine::step(double seconds) {
   drainPosted();
+  releaseUnusedPictures();
   time_ += seconds;
   const float dt = static_cast<float>(seconds);
   if (paused_ || ended_) return;

@@ -121,6 +121,10 @@ class Engine {
  private:
   void finishTransition();
   void drainPosted();
+  // Once a replaced scene is gone, the cached pictures no node of any scene holds are let go
+  // (and their textures with them); done at the next step, when nothing of the frame that
+  // replaced the scene still holds its nodes.
+  void releaseUnusedPictures();
   // Steps the timers, then the actions, of one scene's nodes; replacements they ask for count
   // only while that scene is still the running one.
   void stepScene(const std::shared_ptr<Scene>& scene, float dt);
@@ -143,6 +147,7 @@ class Engine {
   // The scene whose nodes are stepping now, or null outside the step.
   const Scene* stepping_ = nullptr;
   double time_ = 0;
+  bool releasePending_ = false;
   bool paused_ = false, ended_ = false, dispatch_ = true, dispatchAfterFade_ = true;
 
   Touch touch_;

@@ -53,6 +53,7 @@ void GridNode::clearTiles() {
 
 void GridNode::drawSubtree(Renderer& r, const Affine& toWorld) {
   if (!tiled()) return drawNodeAndChildren(r, *this, toWorld);
+  if (!r.shows(toWorld.apply(Rect{0, 0, contentSize().width, contentSize().height}))) return;
   if (!drawSubtreeIntoCanvas(r, *this, canvas_)) return;
   const Size area = contentSize();
   const int w = canvas_->width(), h = canvas_->height();

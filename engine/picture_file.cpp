@@ -30,6 +30,18 @@ std::optional<Header> pngHeader(std::string_view b) {
   return Header{"PNG", long(bigEndian(b, 16, 4)), long(bigEndian(b, 20, 4))};
 }
 
+// Every chunk up to IEND lies inside the bytes. The PNG reader takes a short read for a whole
+// one, so a chunk claiming more bytes than there are would have it run on over nothing.
+bool pngChunksFit(std::string_view b) {
+  for (size_t at = 8; at + 12 <= b.size();) {
+    const size_t length = bigEndian(b, at, 4);
+    if (length > b.size() - at - 12) return false;
+    if (b.substr(at + 4, 4) == "IEND") return true;
+    at += 12 + length;
+  }
+  return false;
+}
+
 // A JPEG's size is in its start-of-frame segment; the segments before it are skipped by length.
 std::optional<Header> jpegHeader(std::string_view b) {
   if (b.size() < 4 || uint8_t(b[0]) != 0xFF || uint8_t(b[1]) != 0xD8) return std::nullopt;
@@ -81,37 +93,69 @@ SDL_RWops* appendingTo(std::string& out) {
 
 }  // namespace
 
-PicturePtr decodePicture(std::string_view bytes, std::string& why) {
+namespace {
+std::optional<Header> checkedHeader(std::string_view bytes, std::string& why) {
   std::optional<Header> header = pngHeader(bytes);
   if (!header) header = jpegHeader(bytes);
   if (!header) {
     why = bytes.empty() ? "an empty file" : "not a PNG or JPEG picture";
-    return nullptr;
+    return std::nullopt;
   }
   if (header->width < 1 || header->height < 1 || header->width > kMaxPictureSide ||
       header->height > kMaxPictureSide || header->width * header->height > kMaxPicturePixels) {
     why = "a picture of " + std::to_string(header->width) + " x " + std::to_string(header->height) +
           " pixels is too large";
-    return nullptr;
+    return std::nullopt;
   }
+  // A file cut short is told from its chunks at once, before any decoding is started.
+  if (std::string_view(header->type) == "PNG" && !pngChunksFit(bytes)) {
+    why = "a truncated PNG";
+    return std::nullopt;
+  }
+  return header;
+}
+
+// The pixels as RGBA32, or null with why set; safe on any thread.
+SDL_Surface* decodeSurface(std::string_view bytes, const Header& header, std::string& why) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  SDL_Surface* raw = in ? IMG_LoadTyped_RW(in, 1, header->type) : nullptr;
+  SDL_Surface* raw = in ? IMG_LoadTyped_RW(in, 1, header.type) : nullptr;
   if (!raw) {
     why = std::string("cannot be decoded: ") + IMG_GetError();
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(raw);
-  if (!rgba) {
+  if (!rgba)
     why = std::string("cannot be converted: ") + SDL_GetError();
-    return nullptr;
+  else if (rgba->w != header.width || rgba->h != header.height) {
+    why = "its pixels do not match the size in its header";
+    SDL_FreeSurface(rgba);
+    rgba = nullptr;
   }
-  return std::make_shared<Picture>(rgba);
+  return rgba;
+}
+}  // namespace
+
+PicturePtr decodePicture(std::string_view bytes, std::string& why) {
+  const std::optional<Header> header = checkedHeader(bytes, why);
+  SDL_Surface* s = header ? decodeSurface(bytes, *header, why) : nullptr;
+  return s ? std::make_shared<Picture>(s) : nullptr;
 }
 
 PicturePtr loadPicture(const std::string& path, std::string& why) {
-  const std::optional<std::string> bytes = readFile(path, kMaxPictureFileBytes, why);
-  return bytes ? decodePicture(*bytes, why) : nullptr;
+  std::optional<std::string> bytes = readFile(path, kMaxPictureFileBytes, why);
+  const std::optional<Header> header = bytes ? checkedHeader(*bytes, why) : std::nullopt;
+  if (!header) return nullptr;
+  // The bytes read here serve the first decode; a decode after the pixels were let go reads
+  // the file again.
+  auto firstBytes = std::make_shared<std::optional<std::string>>(std::move(bytes));
+  auto decode = [path, h = *header, firstBytes](std::string& error) -> SDL_Surface* {
+    std::optional<std::string> b;
+    b.swap(*firstBytes);
+    if (!b) b = readFile(path, kMaxPictureFileBytes, error);
+    return b ? decodeSurface(*b, h, error) : nullptr;
+  };
+  return std::make_shared<Picture>(int(header->width), int(header->height), std::move(decode));
 }
 
 std::optional<std::string> encodePng(const Picture& picture, std::string& why) {
@@ -126,7 +170,11 @@ std::optional<std::string> encodePng(const Picture& picture, std::string& why) {
 
 PicturePtr placeholderPicture(Size size) {
   auto side = [](float v) { return v >= 1 ? int(std::min(v, float(kMaxPictureSide))) : 1; };
-  const int w = side(size.width), h = side(size.height);
+  SDL_Surface* s = placeholderSurface(side(size.width), side(size.height));
+  return s ? std::make_shared<Picture>(s) : nullptr;
+}
+
+SDL_Surface* placeholderSurface(int w, int h) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   constexpr int kCell = 16, kBorder = 3;
@@ -139,7 +187,7 @@ PicturePtr placeholderPicture(Size size) {
       row[x] = edge || (x / kCell + y / kCell) % 2 ? black : magenta;
     }
   }
-  return std::make_shared<Picture>(s);
+  return s;
 }
 
 }  // namespace eng

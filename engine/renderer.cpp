@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/picture_file.h"
+#include "engine/quad.h"
 
 namespace eng {
 
@@ -52,15 +53,20 @@ Renderer::Renderer() : id_(nextRendererId++) {}
 void Renderer::drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
                            uint8_t opacity, bool flipX, bool flipY, BlendFunc blend) {
   if (!picture || opacity == 0) return;
-  const float u0 = flipX ? 1 : 0, u1 = 1 - u0;
-  const float vTop = flipY ? 1 : 0, vBottom = 1 - vTop;
-  const Color4 c = premultiplied(tint, opacity);
-  const Vertex bl{toWorld.apply(Vec2{0, 0}), {u0, vBottom}, c};
-  const Vertex br{toWorld.apply(Vec2{size.width, 0}), {u1, vBottom}, c};
-  const Vertex tr{toWorld.apply(Vec2{size.width, size.height}), {u1, vTop}, c};
-  const Vertex tl{toWorld.apply(Vec2{0, size.height}), {u0, vTop}, c};
-  const std::array<Vertex, 6> quad{bl, br, tr, bl, tr, tl};
-  drawTriangles(TextureRef::of(picture), quad, blend);
+  const PictureCoverage& coverage = picture->coverage();
+  if (coverage.shown.empty()) return;
+  // Only the part of the picture that is not fully transparent is drawn.
+  const float pw = float(picture->width()), ph = float(picture->height());
+  const float u0 = coverage.shown.x / pw, u1 = (coverage.shown.x + coverage.shown.width) / pw;
+  const float v0 = coverage.shown.y / ph, v1 = (coverage.shown.y + coverage.shown.height) / ph;
+  // Node space has y up and v = 0 at the top row; a flip mirrors where that part lands.
+  const Rect area{(flipX ? 1 - u1 : u0) * size.width, (flipY ? v0 : 1 - v1) * size.height,
+                  (u1 - u0) * size.width, (v1 - v0) * size.height};
+  const QuadUv uv{flipX ? u1 : u0, flipY ? v0 : v1, flipX ? u0 : u1, flipY ? v1 : v0};
+  // An opaque picture drawn fully opaque replaces what lies beneath instead of blending with it.
+  if (coverage.opaque && opacity == 255 && blend == kBlendNormal) blend = kBlendReplace;
+  drawTriangles(TextureRef::of(picture), quad(toWorld, area, premultiplied(tint, opacity), uv),
+                blend);
 }
 
 std::unique_ptr<Canvas> NullRenderer::createCanvas(int width, int height) {

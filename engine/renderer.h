@@ -52,6 +52,8 @@ struct BlendFunc {
   constexpr bool operator==(const BlendFunc&) const = default;
 };
 constexpr BlendFunc kBlendNormal{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+// The source replaces the destination (what an opaque picture does under kBlendNormal).
+constexpr BlendFunc kBlendReplace{BlendFactor::One, BlendFactor::Zero};
 // Removes the destination's colour and alpha in proportion to the source's alpha.
 constexpr BlendFunc kBlendEraseByAlpha{BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
 // Removes the destination in proportion to the source's colour (alpha by the source's alpha).
@@ -89,7 +91,8 @@ class Renderer {
   virtual ~Renderer() = default;
   uint64_t id() const { return id_; }
 
-  // A frame on the screen: begin clears it to black, end lets go of textures no longer used.
+  // A frame on the screen: begin clears it to black (a renderer may skip the clear when the
+  // frame's first draw covers the screen opaquely), end lets go of textures no longer used.
   virtual void beginFrame() {}
   virtual void endFrame() {}
 
@@ -109,8 +112,12 @@ class Renderer {
   virtual PicturePtr readScreen() = 0;
   // Carries out every queued draw now, so canvases hold their pictures at once.
   virtual void flush() {}
+  // Whether anything drawn inside this world box can land in the current target; work that
+  // only feeds such a draw (a canvas filled to be shown there) can be skipped when it can't.
+  virtual bool shows(const Rect&) const { return true; }
 
-  // A picture stretched over (0, 0)-(size) in node space, mapped to world space by toWorld.
+  // A picture stretched over (0, 0)-(size) in node space, mapped to world space by toWorld;
+  // only its box of pixels that are not fully transparent is drawn.
   void drawPicture(const PicturePtr& picture, const Affine& toWorld, Size size, Color3 tint,
                    uint8_t opacity, bool flipX, bool flipY, BlendFunc blend = kBlendNormal);
 

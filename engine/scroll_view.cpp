@@ -115,7 +115,9 @@ bool ScrollView::windowContains(Vec2 world) const {
 }
 
 void ScrollView::drawSubtree(Renderer& r, const Affine& toWorld) {
-  // The content is drawn into a picture the window's size, so whatever lies outside is cut off.
+  // The content is drawn into a picture the window's size, so whatever lies outside is cut off;
+  // a window off the screen (a strip parked out of sight) costs nothing.
+  if (!r.shows(toWorld.apply(Rect{0, 0, contentSize().width, contentSize().height}))) return;
   if (!drawSubtreeIntoCanvas(r, *this, canvas_)) return;
   const Color4 c = premultiplied(color(), opacity());
   const float fw = float(canvas_->width()), fh = float(canvas_->height());

@@ -15,9 +15,6 @@ namespace eng {
 
 namespace {
 
-// A handful of keys take a few hundred bytes; anything past this is not our file.
-constexpr size_t kMaxFileBytes = 1u << 20;
-
 // The first free "<path>.corrupt", "<path>.corrupt-2" …, so no earlier copy is overwritten.
 std::string asideName(const std::string& path) {
   std::string name = path + ".corrupt";
@@ -36,7 +33,7 @@ void SettingsStore::load() {
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec)) return;  // no file yet: an empty store
   std::string why;
-  const auto text = readFile(path_, kMaxFileBytes, why);
+  const auto text = readFile(path_, SettingsStore::kMaxFileBytes, why);
   if (!text && !std::filesystem::is_regular_file(path_, ec)) {
     // A FIFO or a device is left where it is; the next flush puts a file in its place.
     logf(LogLevel::Error, "store", "settings file %s cannot be read (%s); starting empty",

@@ -4,6 +4,7 @@
 // set aside, and every well-typed key in it is still read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/store_format.h"
@@ -13,6 +14,8 @@ namespace eng {
 class SettingsStore {
  public:
   using Value = SettingValue;
+  // A handful of keys take a few hundred bytes; anything past this is not our file.
+  static constexpr size_t kMaxFileBytes = 1u << 20;
 
   // Reads the file at path if it exists and is a regular file of at most 1 MB.
   explicit SettingsStore(std::string path);

@@ -19,6 +19,10 @@ std::variant<Request, int> readRequest(const std::vector<std::string>& args, std
     out << usageText();
     return kRunOk;
   }
+  if (request.options.monkey > 0 && !request.options.script.empty()) {
+    err << "wedding: --monkey and --script cannot go together\n";
+    return kRunBadInput;
+  }
   if (!request.options.script.empty()) {
     auto loaded = loadScript(request.options.script);
     if (const auto* bad = std::get_if<ScriptError>(&loaded)) {
@@ -34,6 +38,7 @@ void applyOptions(const Options& options, SessionConfig& config) {
   if (options.window) config.window = *options.window;
   if (options.seed) config.seed = options.seed;
   if (!options.assets.empty()) config.assets = options.assets;
+  if (!options.pack.empty()) config.pack = options.pack;
   if (!options.store.empty()) config.store = options.store;
   config.fullscreen = config.fullscreen || options.fullscreen;
 }

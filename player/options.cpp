@@ -32,12 +32,15 @@ window, on a fixed 1/60 s clock.
   --window WxH     window size in pixels (default: fits the screen; wider than tall plays
                    the landscape layout)
   --assets DIR     a folder of pictures and sounds searched before the generated pack
+  --pack DIR       a folder used instead of the generated pack (the sweep hides files this way)
   --store DIR      the writable folder for settings and the shared picture
                    (default: the per-user data folder; headless: a temporary folder)
   --seed N         seeds the game's random generator (default: the clock; headless: 1)
   --headless       no window, and sound is decoded but heard nowhere
   --fullscreen     starts in full screen (F11 switches it on and off)
   --script FILE    plays a script of commands (see docs/player.md), then exits
+  --monkey N       plays N random events across the game, checking it after each one; --seed
+                   picks the events (default 1)
   --demo           the whole wedding plays by itself (in a window, or headless)
   --help           this text
 
@@ -74,8 +77,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       if (auto bad = flag(o.fullscreen)) return *bad;
     } else if (name == "--demo") {
       if (auto bad = flag(o.demo)) return *bad;
-    } else if (name == "--window" || name == "--assets" || name == "--store" || name == "--seed" ||
-               name == "--script") {
+    } else if (name == "--window" || name == "--assets" || name == "--pack" || name == "--store" ||
+               name == "--seed" || name == "--script" || name == "--monkey") {
       const auto v = value();
       if (!v || v->empty()) return OptionsError{name + " needs a value"};
       if (name == "--window") {
@@ -87,8 +90,16 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
         if (!seed)
           return OptionsError{"--seed needs a whole number from 0 to 4294967295, not " + *v};
         o.seed = static_cast<uint32_t>(*seed);
+      } else if (name == "--monkey") {
+        auto events = whole(*v, kMaxMonkeyEvents);
+        if (!events || *events == 0)
+          return OptionsError{"--monkey needs a number of events from 1 to 1000000000, not " + *v};
+        o.monkey = long(*events);
       } else {
-        (name == "--assets" ? o.assets : name == "--store" ? o.store : o.script) = *v;
+        (name == "--assets"  ? o.assets
+         : name == "--pack"  ? o.pack
+         : name == "--store" ? o.store
+                             : o.script) = *v;
       }
     } else {
       return OptionsError{"unknown option " + args[i] + " (see --help)"};

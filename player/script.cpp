@@ -29,6 +29,7 @@ constexpr std::array kCommands{
     CommandForm{"window", Op::Window, Args::Size, "W H", When::BeforeLaunch},
     CommandForm{"seed", Op::Seed, Args::Seed, "N", When::BeforeLaunch},
     CommandForm{"assets", Op::Assets, Args::Word, "DIR", When::BeforeLaunch},
+    CommandForm{"pack", Op::Pack, Args::Word, "DIR", When::BeforeLaunch},
     CommandForm{"store", Op::Store, Args::Word, "DIR", When::BeforeLaunch},
     CommandForm{"launch", Op::Launch, Args::None, "", When::Launch},
     CommandForm{"wait", Op::Wait, Args::Seconds, "S"},
@@ -225,6 +226,19 @@ std::variant<Script, ScriptError> parseScript(std::string_view text, const std::
     script.commands.push_back(std::move(cmd));
   }
   return script;
+}
+
+std::string commandLine(const Command& c) {
+  std::string line;
+  for (const CommandForm& form : kCommands)
+    if (form.op == c.op) line = form.name;
+  if (!c.text.empty()) line += " " + c.text;
+  for (double v : c.numbers) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;  // shortest exact
+    line += " " + std::string(digits, end);
+  }
+  return line;
 }
 
 std::variant<Script, ScriptError> loadScript(const std::string& path) {

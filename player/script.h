@@ -28,6 +28,7 @@ enum class Op {
   Window,
   Seed,
   Assets,
+  Pack,
   Store,
   Launch,
   Wait,
@@ -68,6 +69,9 @@ struct ScriptError {
 };
 
 std::variant<Script, ScriptError> parseScript(std::string_view text, const std::string& file);
+// The command as a script line, which parses back to the same command.
+std::string commandLine(const Command& c);
+
 // Reads and parses a file; a file that can't be read is an error too.
 std::variant<Script, ScriptError> loadScript(const std::string& path);
 

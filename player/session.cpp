@@ -62,6 +62,11 @@ Session::~Session() {
 
 std::optional<std::string> Session::prepareFolders() {
   auto& assets = eng::engine().assets();
+  if (!config.pack.empty()) {
+    std::error_code ec;
+    if (!fs::is_directory(config.pack, ec)) return "pack: no folder " + config.pack;
+    assets.setFolders({config.pack});
+  }
   if (!config.assets.empty()) {
     std::error_code ec;
     if (!fs::is_directory(config.assets, ec)) return "assets: no folder " + config.assets;

@@ -32,6 +32,8 @@ struct SessionConfig {
   std::optional<uint32_t> seed;
   // A folder searched before the generated pack; empty for none.
   std::string assets;
+  // A folder used instead of the generated pack; empty for the generated pack.
+  std::string pack;
   // The writable folder; empty: the per-user data folder in a window, a fresh temporary one
   // (removed afterwards) headless.
   std::string store;

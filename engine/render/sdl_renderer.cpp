@@ -1,5 +1,8 @@
 #include "engine/render/sdl_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -51,6 +54,7 @@ SDL_BlendFactor toSdl(BlendFactor f) {
 
 // The same factors for colour and alpha, as OpenGL's single-pair blend function does.
 SDL_BlendMode toSdl(BlendFunc b) {
+  if (b == kBlendReplace) return SDL_BLENDMODE_NONE;  // no blending at all: the cheapest fill
   const SDL_BlendFactor s = toSdl(b.src), d = toSdl(b.dst);
   return SDL_ComposeCustomBlendMode(s, d, SDL_BLENDOPERATION_ADD, s, d, SDL_BLENDOPERATION_ADD);
 }
@@ -83,6 +87,14 @@ void unpremultiply(SDL_Surface* s) {
   }
 }
 
+// Two triangles of one rectangle with upright sides: every corner lies on its bounding box.
+bool isUprightRectangle(const std::vector<SDL_Vertex>& v, float x0, float y0, float x1, float y1) {
+  if (v.size() != 6) return false;
+  return std::all_of(v.begin(), v.end(), [&](const SDL_Vertex& p) {
+    return (p.position.x == x0 || p.position.x == x1) && (p.position.y == y0 || p.position.y == y1);
+  });
+}
+
 SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
   if (c.rendererId() != rendererId) return nullptr;
   return static_cast<const SdlCanvas&>(c).texture();
@@ -90,7 +102,7 @@ SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlDevice> device)
-    : device_(std::move(device)), sdl_(device_->renderer()) {}
+    : device_(std::move(device)), sdl_(device_->renderer()), resamples_(sdl_) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
@@ -112,6 +124,22 @@ Affine SdlRenderer::screenTransform() const {
   return {sx, 0, 0, -sy, float(area.x), float(area.y + area.h)};
 }
 
+Affine SdlRenderer::toPixels() const {
+  return targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
+}
+
+SDL_Rect SdlRenderer::targetArea() const {
+  if (targets_.empty()) return screenArea();
+  return {0, 0, targets_.back().width, targets_.back().height};
+}
+
+bool SdlRenderer::shows(const Rect& world) const {
+  const Rect px = toPixels().apply(world);
+  const SDL_Rect area = targetArea();
+  return px.maxX() > area.x && px.maxY() > area.y && px.minX() < area.x + area.w &&
+         px.minY() < area.y + area.h;
+}
+
 // On the screen the viewport is the whole window, asked afresh because SDL misses some size
 // changes (full screen without a window manager); nothing draws outside the game's area, so
 // what hangs over the design's edges stays out of the bars beside it.
@@ -126,12 +154,20 @@ void SdlRenderer::bind(SDL_Texture* target) {
 void SdlRenderer::beginFrame() {
   targets_.clear();
   bind(nullptr);
+  clearPending_ = true;
+}
+
+void SdlRenderer::clearScreenIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
 }
 
 void SdlRenderer::endFrame() {
+  clearScreenIfPending();
+  resamples_.endFrame();
   std::erase_if(textures_, [](auto& entry) {
     if (!entry.second.owner.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -153,8 +189,10 @@ SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
   }
   SDL_FreeSurface(pixels);
+  if (c.texture) picture->releasePixels();
   c.owner = picture;
   c.version = picture->version();
+  c.upload = ++uploads_;
   return c.texture;
 }
 
@@ -171,6 +209,36 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
   if (textured && !texture) return;
   if (texture && !targets_.empty() && targets_.back().texture == texture) return;  // into itself
 
+  const Affine toPixels = this->toPixels();
+  scratch_.resize(vertices.size());
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    const Vec2 p = toPixels.apply(v.position);
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    scratch_[i] =
+        SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+  }
+  const SDL_Rect area = targetArea();
+  if (x1 <= area.x || y1 <= area.y || x0 >= area.x + area.w || y0 >= area.y + area.h) return;
+  if (targets_.empty() && clearPending_) {
+    // A picture that replaces every pixel of the window makes the clear pointless.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    const bool coversScreen = blend == kBlendReplace && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h &&
+                              !device_->screenArea() &&
+                              isUprightRectangle(scratch_, x0, y0, x1, y1);
+    if (coversScreen) clearPending_ = false;
+    clearScreenIfPending();
+  }
+  // A picture held steady on the screen is copied from its resample at the size it shows.
+  SDL_Texture* steady = nullptr;
+  SDL_Rect steadyAt{};
+  if (targets_.empty() && ref.picture && *ref.picture) {
+    const uint64_t upload = textures_[ref.picture->get()].upload;
+    steady = resamples_.replacement(texture, upload, scratch_, area, steadyAt);
+    if (steady) texture = steady;
+  }
   const SDL_BlendMode mode = toSdl(blend);
   const int set =
       texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl_, mode);
@@ -182,14 +250,12 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
     texture ? SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND)
             : SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   }
-
-  const Affine toPixels = targets_.empty() ? screenTransform() : targets_.back().worldToPixels;
-  scratch_.resize(vertices.size());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& v = vertices[i];
-    const Vec2 p = toPixels.apply(v.position);
-    scratch_[i] =
-        SDL_Vertex{{p.x, p.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
+  if (steady) {
+    const SDL_Color k = scratch_[0].color;
+    SDL_SetTextureColorMod(steady, k.r, k.g, k.b);
+    SDL_SetTextureAlphaMod(steady, k.a);
+    SDL_RenderCopy(sdl_, steady, nullptr, &steadyAt);
+    return;
   }
   SDL_RenderGeometry(sdl_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
 }
@@ -212,7 +278,7 @@ std::unique_ptr<Canvas> SdlRenderer::createCanvas(int width, int height) {
 void SdlRenderer::pushTarget(Canvas& canvas, const Affine& worldToPixels) {
   SDL_Texture* t = canvasTexture(canvas, id());
   if (!t) return;
-  targets_.push_back({t, worldToPixels});
+  targets_.push_back({t, worldToPixels, canvas.width(), canvas.height()});
   bind(t);
 }
 

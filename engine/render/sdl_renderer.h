@@ -1,5 +1,7 @@
 // The renderer that draws with SDL's renderer: pictures become premultiplied textures, cached
-// per picture and uploaded again when its version changes; canvases are SDL target textures.
+// per picture and uploaded again when its version changes (the picture's own pixels are let go
+// once uploaded); canvases are SDL target textures. Draws wholly outside their target are
+// skipped.
 // World positions on the screen are design units, stretched over the window (exact fit) or
 // over the device's screen area.
 #pragma once
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/sdl_device.h"
+#include "engine/render/steady_resamples.h"
 #include "engine/renderer.h"
 
 namespace eng {
@@ -30,23 +33,31 @@ class SdlRenderer final : public Renderer {
   PicturePtr read(Canvas& canvas) override;
   PicturePtr readScreen() override;
   void flush() override;
+  bool shows(const Rect& world) const override;
 
  private:
   struct Cached {
     std::weak_ptr<Picture> owner;
     unsigned version = 0;
     SDL_Texture* texture = nullptr;
+    uint64_t upload = 0;  // which upload the texture holds, never reused
   };
   struct Target {
     SDL_Texture* texture;  // null for the screen
     Affine worldToPixels;
+    int width, height;
   };
 
   SDL_Texture* textureFor(const PicturePtr& picture);
   SDL_Texture* textureFor(const TextureRef& ref);
   SDL_Rect screenArea() const;
   Affine screenTransform() const;
+  Affine toPixels() const;
+  // The current target's pixels that can be drawn: the screen area, or a whole canvas.
+  SDL_Rect targetArea() const;
   void bind(SDL_Texture* target);
+  // The frame's clear waits for the first draw on the screen, which may make it needless.
+  void clearScreenIfPending();
   PicturePtr readBound(int w, int h);
 
   std::shared_ptr<SdlDevice> device_;
@@ -54,7 +65,10 @@ class SdlRenderer final : public Renderer {
   std::unordered_map<const Picture*, Cached> textures_;
   std::vector<Target> targets_;
   std::vector<SDL_Vertex> scratch_;
+  SteadyResamples resamples_;
+  uint64_t uploads_ = 0;
   bool warnedBlend_ = false;
+  bool clearPending_ = false;
 };
 
 }  // namespace eng

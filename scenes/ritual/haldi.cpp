@@ -70,8 +70,8 @@ void Haldi::build() {
   const eng::Size screen = isLandscape() ? eng::Size{1024, 768} : eng::Size{768, 1024};
   cover_ = addChild(kit::CoverLayer::create(screen, {.picture = kBrush}), kCoverZ);
   cover_->setPosition(screenCentre());
-  const eng::PicturePtr brush = eng::engine().assets().picture(kBrush);
-  if (brush) brushSize_ = brush->size();
+  // The cover paints with the placeholder where the brush can't be read; the marks follow it.
+  brushSize_ = eng::engine().assets().pictureOrPlaceholder(kBrush)->size();
 
   turmeric_ = createSprite(this, "H_haldi.png", kTurmericAt);
   turmeric_->setOpacity(0);

@@ -210,7 +210,9 @@ int HaldiMaking::pickable() const {
   return found;
 }
 
-bool HaldiMaking::touchBegan(const eng::Touch&) {
+bool HaldiMaking::touchBegan(const eng::Touch& t) {
+  // A touch that begins while one is held means the first finger has gone: let go of it first.
+  if (drag_.holding()) touchEnded(t);
   held_ = pickable();
   if (held_ == kNothingHeld) return true;
   TapButtonSound();

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "app/bridge.h"
+#include "desktop/host_overlay.h"
 #include "desktop/session.h"
+#include "engine/engine.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -90,6 +94,23 @@ TEST(DesktopHost, AnswersOnlyItsSixMethodsAndPrintsWhatItWouldOpen) {
   EXPECT_NE(out.str().find("rate: would open"), std::string::npos);
   EXPECT_NE(out.str().find("more games: would open"), std::string::npos);
   EXPECT_FALSE(host.overlay()) << "requesting an advert shows nothing";
+}
+
+TEST(DesktopHost, TheOverlaysCaptionFontAbsentOrBrokenIsListedAsMissing) {
+  namespace fs = std::filesystem;
+  const fs::path pack = fs::temp_directory_path() / "wedding-overlay-font";
+  for (const bool present : {false, true}) {
+    eng::Engine::reset();
+    fs::remove_all(pack);
+    fs::create_directories(pack);
+    if (present) std::ofstream(pack / desktop::HostOverlay::kCaptionFont) << "not a font";
+    eng::engine().assets().setFolders({pack.string()});
+    desktop::HostOverlay overlay;
+    const auto& missing = eng::engine().assets().missing();
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), desktop::HostOverlay::kCaptionFont), 1)
+        << (present ? "not a font" : "absent");
+  }
+  fs::remove_all(pack);
 }
 
 }  // namespace

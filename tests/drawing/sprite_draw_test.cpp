@@ -106,6 +106,32 @@ TEST_F(SpriteDrawing, AnchorAndFlipPlaceThePicture) {
   EXPECT_TRUE(near(frameAt(27, 12), {255, 0, 0, 255}));
 }
 
+// Only a picture's part that is not fully transparent is drawn; a flip must still mirror it
+// within the whole picture, not within that part.
+TEST_F(SpriteDrawing, AFlipMirrorsAPictureWithATransparentMarginWithinItsWholeSize) {
+  // 20 × 10, opaque red in its top-left 5 × 4 corner only.
+  auto p = solid({0, 0, 0}, 20, 10, 0);
+  SDL_Rect corner{0, 0, 5, 4};
+  SDL_FillRect(p->surface(), &corner, SDL_MapRGBA(p->surface()->format, 255, 0, 0, 255));
+  struct Case {
+    const char* what;
+    bool flipX, flipY;
+    int x, y;  // where the red corner lands on the screen, design units (y up)
+  };
+  for (const Case c :
+       {Case{"upright", false, false, 12, 17}, Case{"flipped x", true, false, 27, 17},
+        Case{"flipped y", false, true, 12, 11}, Case{"flipped both", true, true, 27, 11}}) {
+    scene().removeAllChildren();
+    Sprite* s = add(scene(), p, {10, 10});
+    s->setAnchor({0, 0});
+    s->setFlipX(c.flipX);
+    s->setFlipY(c.flipY);
+    const PicturePtr shot = frame();
+    EXPECT_TRUE(near(pixelAt(*shot, c.x, c.y), {255, 0, 0, 255})) << c.what;
+    EXPECT_TRUE(near(pixelAt(*shot, 39 - c.x, 29 - c.y), {0, 0, 0, 255})) << c.what;
+  }
+}
+
 TEST_F(SpriteDrawing, AMissingPictureDrawsAMarkedPlaceholderAndIsListedOnce) {
   auto a = Sprite::create("not-there.png");
   auto b = Sprite::create("not-there.png");
@@ -168,6 +194,48 @@ TEST_F(ScreenArea, TheGameFillsItsAreaAndTheBarsBesideItStayBlack) {
   for (int x : {76, 100, 123}) {
     EXPECT_TRUE(near(pixelAt(*shot, x, 2), {255, 255, 255, 255})) << x;
     EXPECT_TRUE(near(pixelAt(*shot, x, 97), {255, 255, 255, 255})) << x;
+  }
+}
+
+// A picture shown smaller than itself and held still is copied from a resample from its second
+// frame on; what the screen shows must not change: colours, flips, tint, opacity, the
+// transparent margin and the parts beyond the screen's edge.
+TEST_F(SpriteDrawing, AScaledPictureHeldStillLooksTheSameOnEveryFrame) {
+  // Four quadrants of colour inside a transparent margin, so a flip or a shift shows.
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(pixels, nullptr, 0);
+  const std::array<std::pair<SDL_Rect, Color3>, 4> quadrants{{
+      {{4, 4, 16, 16}, {250, 0, 0}},
+      {{20, 4, 16, 16}, {0, 250, 0}},
+      {{4, 20, 16, 16}, {0, 0, 250}},
+      {{20, 20, 16, 16}, {250, 250, 0}},
+  }};
+  for (const auto& [area, c] : quadrants)
+    SDL_FillRect(pixels, &area, SDL_MapRGBA(pixels->format, c.r, c.g, c.b, 200));
+  auto picture = std::make_shared<Picture>(pixels);
+
+  struct Case {
+    const char* what;
+    Vec2 at;
+    bool flipX;
+    uint8_t opacity;
+  };
+  for (const Case c : {Case{"whole, squeezed", {32, 32}, false, 255},
+                       Case{"flipped, half opacity", {32, 32}, true, 128},
+                       Case{"over the left edge", {6, 32}, false, 255}}) {
+    scene().removeAllChildren();
+    Sprite* s = add(scene(), picture, c.at);
+    s->setScaleY(0.5f);
+    s->setFlipX(c.flipX);
+    s->setOpacity(c.opacity);
+    s->setColor({255, 200, 255});
+    const PicturePtr direct = frame();
+    frame();
+    const PicturePtr steady = frame();
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        ASSERT_TRUE(near(pixelAt(*steady, x, y), pixelAt(*direct, x, y), 3))
+            << c.what << " at " << x << ", " << y;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <fstream>
@@ -58,7 +59,7 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   const std::string whole = fileBytes(h.storeFolder() + "/whole.png");
   struct Broken {
     const char* name;
-    std::string bytes;  // nullopt-like: "absent" is not written at all
+    std::string bytes;
     bool written;
   };
   const std::vector<Broken> cases{
@@ -67,6 +68,8 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
       {"truncated.png", whole.substr(0, whole.size() / 2), true},
       {"text.png", "not a picture at all", true},
       {"huge.png", pngHeaderOnly(30000, 30000), true},
+      // A chunk claiming 2 GB: the PNG reader would checksum nothing for minutes.
+      {"overlong.png", pngHeaderOnly(40, 30) + std::string("\x7f\xff\xff\xfftEXt", 8), true},
   };
   std::ofstream index(h.storeFolder() + "/picture-sizes.txt");
   for (const Broken& c : cases) {
@@ -75,6 +78,7 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   }
   index.close();
 
+  ::alarm(20);  // a hang fails the test program instead of stalling the suite
   for (const Broken& c : cases) {
     auto s = Sprite::create(c.name);
     EXPECT_EQ(s->contentSize(), (Size{64, 48})) << c.name;
@@ -83,6 +87,7 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
     s->setPosition({200, 200});
     EXPECT_TRUE(s->boundingBox().contains({220, 210})) << c.name << " can be touched";
   }
+  ::alarm(0);
   auto unknown = Sprite::create("unknown.png");
   EXPECT_EQ(unknown->contentSize(), Assets::kPlaceholderSize) << "a name no index knows";
   Sprite::create("absent.png");  // asked for again
@@ -106,6 +111,31 @@ TEST(Sprites, FrameAnimationChangesThePictureHeadless) {
   h.wait(0.15f);
   EXPECT_EQ(s->pictureName(), "f2.png");
   EXPECT_EQ(s->contentSize().width, 20);
+}
+
+// When a scene replaces another, the pictures only the old one showed are let go; those the new
+// one shows stay the same pictures, and a let-go picture asked for again loads again.
+TEST(Sprites, PicturesOnlyAReplacedSceneShowedAreLetGo) {
+  testkit::Harness h;
+  writePicture(h, "old.png", 10, 10);
+  writePicture(h, "both.png", 12, 12);
+  auto first = Scene::create();
+  first->addChild(Sprite::create("old.png"));
+  first->addChild(Sprite::create("both.png"));
+  engine().runScene(first);
+  std::weak_ptr<Picture> oldPicture = engine().assets().picture("old.png");
+  const Picture* shared = engine().assets().picture("both.png").get();
+  first.reset();
+
+  auto second = Scene::create();
+  second->addChild(Sprite::create("both.png"));
+  engine().runScene(second);
+  h.wait(1.0f / 60);
+  EXPECT_TRUE(oldPicture.expired()) << "no node shows it any more";
+  EXPECT_EQ(engine().assets().picture("both.png").get(), shared) << "still shown, still cached";
+  auto again = Sprite::create("old.png");
+  EXPECT_EQ(again->contentSize(), (Size{10, 10}));
+  EXPECT_TRUE(engine().assets().missing().empty());
 }
 
 }  // namespace

@@ -130,6 +130,20 @@ TEST_F(Paste, AnIngredientLetGoJumpsHomeAndTheSpoonGlides) {
   }
 }
 
+// Touches out of order: a second began without an end lets the held ingredient go first.
+TEST_F(Paste, ATouchBeganWhileOneIsHeldLetsTheFirstGo) {
+  HaldiMaking& paste = startPaste();
+  h.touchAt(paste, TouchPhase::Began, paste.home(0));
+  h.frames(1);
+  h.touchAt(paste, TouchPhase::Moved, {200, 800});
+  h.touchAt(paste, TouchPhase::Began, {20, 20});
+  EXPECT_EQ(paste.heldItem(), HaldiMaking::kNothingHeld);
+  EXPECT_EQ(paste.ingredient(0)->position(), paste.home(0));
+  h.touchAt(paste, TouchPhase::Moved, {200, 800});
+  EXPECT_EQ(paste.ingredient(0)->position(), paste.home(0)) << "nothing follows the new touch";
+  h.touchAt(paste, TouchPhase::Ended, {200, 800});
+}
+
 // A bottle is still opaque while it tilts, so it can be picked up again; over the bowl it does
 // nothing more, and let go it jumps home while its own animation finishes.
 TEST_F(Paste, AUsedIngredientOnTheBowlAgainPoursNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "menus/setting_panel.h"
 #include "tests/ritual/haldi_fixture.h"
@@ -69,6 +70,26 @@ TEST_F(Application, OneStrokeOverEveryCheckpointPaintsTheBride) {
   h.wait(1.05f);
   EXPECT_GT(app.bowlFront()->position().x, 2000) << "the bowl has left";
   EXPECT_EQ(app.remover()->position(), kRemoverAtRest);
+}
+
+TEST_F(Application, WithoutTheBrushPictureTheStrokeStillPaintsTheBride) {
+  namespace fs = std::filesystem;
+  auto& assets = eng::engine().assets();
+  const fs::path pack = assets.folders().front();
+  const fs::path links = fs::temp_directory_path() / "wedding-haldi-no-brush";
+  fs::remove_all(links);
+  fs::create_directories(links);
+  for (const auto& entry : fs::directory_iterator(pack))
+    if (entry.path().filename() != "brush.png")
+      fs::create_symlink(entry.path(), links / entry.path().filename());
+  assets.setFolders({links.string()});
+
+  Haldi& app = startApplication();
+  paint(app, kFaceAndRightArm, /*lift=*/false);
+  brushThrough(app, kLegsMidriffAndLeftArm);
+  EXPECT_EQ(app.progress(), Haldi::kApplied) << "the placeholder brush marks the checkpoints";
+  EXPECT_EQ(std::ranges::count(assets.missing(), std::string("brush.png")), 1);
+  fs::remove_all(links);
 }
 
 // The finger leaving the window ends the stroke as lifting it does.

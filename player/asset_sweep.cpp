@@ -1,0 +1,163 @@
+#include "player/asset_sweep.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "player/runner.h"
+#include "player/script.h"
+
+namespace player {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Played {
+  int status = kRunOk;
+  std::string message;              // the runner's lines, when it failed
+  std::vector<std::string> scenes;  // each scene class as it came up
+  std::vector<std::string> found, missing;
+};
+
+// Plays the script with the pack folder given (empty: the generated one). Screenshots and dumps
+// only write files; the sweep leaves them out.
+Played play(const SweepConfig& config, const Script& script, const std::string& pack) {
+  Played p;
+  std::unique_ptr<Session> session = config.makeSession();
+  session->config.pack = pack;
+  std::ostringstream err;
+  CommandPlayer player(*session, script.file, err);
+  for (const Command& c : script.commands) {
+    if (c.op == Op::Screenshot || c.op == Op::Dump) continue;
+    p.status = player.perform(c);
+    if (p.status != kRunOk) break;
+    if (const std::string now = session->sceneName(); p.scenes.empty() || p.scenes.back() != now)
+      p.scenes.push_back(now);
+    if (eng::engine().ended()) break;
+  }
+  p.message = err.str();
+  p.found = eng::engine().assets().found();
+  p.missing = eng::engine().assets().missing();
+  return p;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string line;
+  for (const std::string& n : names) line += (line.empty() ? "" : " ") + n;
+  return line;
+}
+
+// A folder of links to every file of the pack, one of which can be taken away for a run.
+class LinkedPack {
+ public:
+  explicit LinkedPack(const std::string& pack) {
+    std::string pattern = (fs::temp_directory_path() / "wedding-sweep-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return;
+    folder_ = pattern;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(pack, ec))
+      fs::create_symlink(entry.path(), fs::path(folder_) / entry.path().filename(), ec);
+    pack_ = pack;
+  }
+  ~LinkedPack() {
+    std::error_code ec;
+    if (!folder_.empty()) fs::remove_all(folder_, ec);
+  }
+  LinkedPack(const LinkedPack&) = delete;
+  LinkedPack& operator=(const LinkedPack&) = delete;
+
+  const std::string& folder() const { return folder_; }
+  void hide(const std::string& name) {
+    std::error_code ec;
+    fs::remove(fs::path(folder_) / name, ec);
+  }
+  void show(const std::string& name) {
+    std::error_code ec;
+    fs::create_symlink(fs::path(pack_) / name, fs::path(folder_) / name, ec);
+  }
+
+ private:
+  std::string pack_, folder_;
+};
+
+// What is wrong with a run with the name hidden, measured against the whole run; "" if nothing.
+std::string fault(const Played& whole, const Played& hidden, const std::string& name) {
+  if (hidden.status != kRunOk) return "the script failed: " + hidden.message;
+  if (hidden.scenes != whole.scenes)
+    return "the scenes went " + joined(hidden.scenes) + " instead of " + joined(whole.scenes);
+  if (std::find(hidden.missing.begin(), hidden.missing.end(), name) == hidden.missing.end())
+    return "it is not in the missing list";
+  return "";
+}
+
+// Sweeps one script; the number of names that failed, or -1 when the whole run already fails.
+int sweepScript(const SweepConfig& config, const Script& script, const std::string& pack,
+                std::ostream& out, size_t& swept) {
+  const Played whole = play(config, script, "");
+  if (whole.status != kRunOk || !whole.missing.empty()) {
+    out << script.file << ": fails with the whole pack: "
+        << (whole.status != kRunOk ? whole.message : "missing " + joined(whole.missing) + "\n");
+    return -1;
+  }
+  const std::vector<std::string> names = sweptNames(whole.found, config.sample);
+  LinkedPack links(pack);
+  if (links.folder().empty()) {
+    out << script.file << ": cannot make a folder for the pack's links\n";
+    return -1;
+  }
+  int failures = 0;
+  for (const std::string& name : names) {
+    if (stopSignal()) break;
+    links.hide(name);
+    const std::string why = fault(whole, play(config, script, links.folder()), name);
+    links.show(name);
+    ++swept;
+    if (why.empty()) continue;
+    ++failures;
+    out << script.file << ": without " << name << ", " << why << (why.back() == '\n' ? "" : "\n");
+  }
+  out << script.file << ": " << names.size() << " of " << whole.found.size()
+      << " names hidden one at a time, " << failures << " failures\n";
+  return failures;
+}
+
+}  // namespace
+
+std::vector<std::string> sweptNames(const std::vector<std::string>& names, size_t sample) {
+  if (sample == 0 || sample >= names.size()) return names;
+  std::vector<std::string> picked;
+  for (size_t i = 0; i < sample; ++i) picked.push_back(names[i * names.size() / sample]);
+  return picked;
+}
+
+int runAssetSweep(const SweepConfig& config, std::ostream& out) {
+  // The generated pack is the folder a fresh engine searches.
+  eng::Engine::reset();
+  const std::vector<std::string> folders = eng::engine().assets().folders();
+  if (folders.empty()) {
+    out << "sweep: the build has no generated pack\n";
+    return kRunBadInput;
+  }
+  size_t swept = 0;
+  int failures = 0;
+  bool broken = false;
+  for (const std::string& file : config.scripts) {
+    auto loaded = loadScript(file);
+    if (const auto* bad = std::get_if<ScriptError>(&loaded)) {
+      out << bad->message << '\n';
+      return kRunBadInput;
+    }
+    const int failed = sweepScript(config, std::get<Script>(loaded), folders.front(), out, swept);
+    broken = broken || failed < 0;
+    failures += std::max(failed, 0);
+  }
+  out << "sweep: " << swept << " names hidden over " << config.scripts.size() << " scripts, "
+      << failures << " failures\n";
+  return broken || failures > 0 ? kRunExpectationFailed : kRunOk;
+}
+
+}  // namespace player

@@ -1,0 +1,71 @@
+#include "player/asset_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "player/runner.h"
+#include "tests/player/probe_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AssetSweep, ASampleIsSpreadEvenlyOverTheNames) {
+  const std::vector<std::string> names{"a", "b", "c", "d", "e", "f", "g", "h"};
+  EXPECT_EQ(player::sweptNames(names, 0), names) << "0: every name";
+  EXPECT_EQ(player::sweptNames(names, 20), names) << "more than there are: every name";
+  EXPECT_EQ(player::sweptNames(names, 4), (std::vector<std::string>{"a", "c", "e", "g"}));
+  EXPECT_EQ(player::sweptNames(names, 3), (std::vector<std::string>{"a", "c", "f"}));
+}
+
+// The probe game looks two files up: without the icon it is stuck on a bare scene unless it
+// copes; the music it only looks for, and says nothing unless it reports.
+bool copes = false;
+
+void launchLookingUpTwoFiles() {
+  auto& assets = eng::engine().assets();
+  const bool icon = !assets.find("M_Icon.png").empty();
+  const bool music = !assets.find("music.mp3").empty();
+  if (copes && !icon) assets.reportMissing("M_Icon.png", "picture");
+  if (copes && !music) assets.reportMissing("music.mp3", "sound");
+  if (icon || copes)
+    probe::launchProbe();
+  else
+    eng::engine().runScene(eng::Scene::create());
+}
+
+struct SweepCase {
+  bool copes;
+  int status;
+  std::vector<const char*> lines;
+};
+
+TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
+  const fs::path script = fs::temp_directory_path() / "wedding-sweep-probe.script";
+  std::ofstream(script) << "launch\nwait 0.1\nexpect-scene ProbeView\n";
+  for (const SweepCase& c :
+       {SweepCase{
+            false,
+            player::kRunExpectationFailed,
+            {"without M_Icon.png, the script failed", "expected scene ProbeView",
+             "without music.mp3, it is not in the missing list", "2 of 2 names", "2 failures"}},
+        SweepCase{true, player::kRunOk, {"2 of 2 names hidden one at a time, 0 failures"}}}) {
+    copes = c.copes;
+    player::SweepConfig config{{script.string()}, 0, [] {
+                                 return std::make_unique<player::Session>(player::Display::Headless,
+                                                                          probe::answeringHost(),
+                                                                          launchLookingUpTwoFiles);
+                               }};
+    std::ostringstream out;
+    EXPECT_EQ(player::runAssetSweep(config, out), c.status) << out.str();
+    for (const char* line : c.lines)
+      EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+  }
+  fs::remove(script);
+}
+
+}  // namespace
