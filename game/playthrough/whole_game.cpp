@@ -97,7 +97,10 @@ class Run {
         kMapListens);
     if (!listening) return fail(stageName(stage) + ": the level map takes no touches");
     const int page = stage - 1;
-    while (map->page() != page && !f_.stopped()) {
+    // Never more turns than the book has pages: arrows that stop turning end the run.
+    for (int turns = 0; map->page() != page && !f_.stopped(); ++turns) {
+      if (turns == stageCount())
+        return fail(stageName(stage) + ": the level map's arrows do not reach its card");
       const eng::Node* arrow = map->page() < page ? map->nextArrow() : map->previousArrow();
       f_.tapOn(*arrow);
       f_.waitFor([arrow] { return idle(*arrow); }, kArrowPops);

@@ -7,6 +7,9 @@ namespace play {
 namespace {
 // Time-outs: a tool's or a thumbnail's pop, and the side panel's slide or the thumbnails' growth.
 constexpr double kPopEnds = 0.45, kPanelSettles = 1.05;
+// More page turns than any panel has pages: taps that stop landing end the stage's play, and the
+// run then says its panel never opened, instead of turning pages for ever.
+constexpr int kMostPageTurns = 12;
 
 void tapWhenIdle(Finger& f, const eng::Node& button, double timeout) {
   f.waitFor([&button] { return idle(button); }, timeout);
@@ -14,7 +17,8 @@ void tapWhenIdle(Finger& f, const eng::Node& button, double timeout) {
 }
 
 void openCategory(Finger& f, const kit::ItemPanel& panel, int category) {
-  while (!panel.toolPages().shows(category) && !f.stopped()) {
+  for (int turns = 0; !panel.toolPages().shows(category) && turns < kMostPageTurns && !f.stopped();
+       ++turns) {
     const bool forward = panel.toolPages().first() < category;
     tapWhenIdle(f, *(forward ? panel.nextTools() : panel.previousTools()), kPopEnds);
   }
@@ -34,7 +38,8 @@ void waitForItems(Finger& f, const kit::ItemPanel& panel, int item) {
 
 void tapItem(Finger& f, const kit::ItemPanel& panel, int item) {
   waitForItems(f, panel, item);
-  while (!panel.itemPages().shows(item) && !f.stopped()) {
+  for (int turns = 0; !panel.itemPages().shows(item) && turns < kMostPageTurns && !f.stopped();
+       ++turns) {
     const bool forward = panel.itemPages().first() < item;
     f.tapOn(*(forward ? panel.lowerArrow() : panel.upperArrow()));
     waitForItems(f, panel, item);
