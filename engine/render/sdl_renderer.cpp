@@ -152,6 +152,9 @@ void SdlRenderer::bind(SDL_Texture* target) {
 }
 
 void SdlRenderer::beginFrame() {
+  // Pictures let go since the last frame (a replaced scene's) give back their textures before
+  // this frame uploads the next scene's, so the two never stand together.
+  dropTexturesOfGonePictures();
   targets_.clear();
   bind(nullptr);
   clearPending_ = true;
@@ -168,6 +171,10 @@ void SdlRenderer::clearScreenIfPending() {
 void SdlRenderer::endFrame() {
   clearScreenIfPending();
   resamples_.endFrame();
+  dropTexturesOfGonePictures();
+}
+
+void SdlRenderer::dropTexturesOfGonePictures() {
   std::erase_if(textures_, [](auto& entry) {
     if (!entry.second.owner.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
