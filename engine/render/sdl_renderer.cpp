@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/target_release.h"
 
 namespace eng {
 
@@ -13,7 +14,14 @@ class SdlCanvas final : public Canvas {
  public:
   SdlCanvas(std::shared_ptr<SdlDevice> device, SDL_Texture* texture, int w, int h, uint64_t owner)
       : device_(std::move(device)), texture_(texture), w_(w), h_(h), owner_(owner) {}
-  ~SdlCanvas() override { SDL_DestroyTexture(texture_); }
+  ~SdlCanvas() override {
+    // Made the target once more so the frame buffer holding it lets go of its pixels.
+    SDL_Renderer* sdl = device_->renderer();
+    SDL_Texture* bound = SDL_GetRenderTarget(sdl);
+    if (SDL_SetRenderTarget(sdl, texture_) == 0) detachBoundTarget(sdl);
+    SDL_SetRenderTarget(sdl, bound == texture_ ? nullptr : bound);
+    SDL_DestroyTexture(texture_);
+  }
   int width() const override { return w_; }
   int height() const override { return h_; }
   uint64_t rendererId() const override { return owner_; }

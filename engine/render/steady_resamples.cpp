@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/target_release.h"
+
 namespace eng {
 
 namespace {
@@ -125,6 +127,7 @@ SDL_Texture* SteadyResamples::resample(SDL_Texture* source, const Key& key) {
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);  // the premultiplied pixels as they are
   SDL_RenderGeometry(sdl_, source, quad, 6, nullptr, 0);
   SDL_SetTextureBlendMode(source, mode);
+  detachBoundTarget(sdl_);  // drawn once: deleting it later must free it
   SDL_SetRenderTarget(sdl_, bound);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   return t;
