@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxSide = 4096;
 // What the resamples hold at most, in screens of pixels: the backgrounds of a scene and of the
 // one fading into it fit, and a crowd of squeezed pictures is drawn as it is beyond that.
-constexpr size_t kMaxScreens = 2;
+constexpr size_t kMaxScreens = 3;
 
 size_t bytesOf(int width, int height) {
   return size_t(width) * size_t(height) * 4;
