@@ -1,6 +1,7 @@
 #include "desktop/demo.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -31,11 +32,15 @@ class Photographer final : public play::Watcher {
   Photographer(Session& s, std::string folder, std::ostream& out, bool takesPictures)
       : s_(s), folder_(std::move(folder)), out_(out), takesPictures_(takesPictures) {}
 
-  void arrived(int stage, play::Route) override { current_ = stage; }
+  void arrived(int stage, play::Route) override {
+    current_ = stage;
+    arrivedAt_ = eng::engine().time();
+  }
   void finished(int stage) override {
     if (pictures_[size_t(stage - 1)].empty()) take();
     out_ << "  stage " << stage << ", " << play::stageTitle(stage) << ": "
-         << (takesPictures_ ? pictures_[size_t(stage - 1)] : "finished") << '\n';
+         << (takesPictures_ ? pictures_[size_t(stage - 1)] : "finished") << " ("
+         << std::lround(eng::engine().time() - arrivedAt_) << " s)\n";
   }
   void take() {
     if (!takesPictures_ || current_ == 0 || !failure_.empty()) return;
@@ -69,6 +74,7 @@ class Photographer final : public play::Watcher {
   std::ostream& out_;
   bool takesPictures_;
   int current_ = 0;
+  double arrivedAt_ = 0;
   std::array<std::string, kStages> pictures_{};
   std::string failure_;
 };
@@ -103,7 +109,8 @@ int runDemo(Session& session, const std::string& outFolder, std::ostream& out) {
     out << "demo: " << outcome.failure << '\n';
     return 1;
   }
-  out << "demo: the whole wedding played to the last stage's settings panel\n";
+  out << "demo: " << std::lround(eng::engine().time()) << " s of game time\n"
+      << "demo: the whole wedding played to the last stage's settings panel\n";
   return 0;
 }
 

@@ -14,8 +14,8 @@ namespace play {
 class Finger {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
-  // The longest move in one frame: a quick but followable hand.
-  static constexpr float kStep = 10;
+  // The longest move in one frame: a brisk hand, across a palm in about half a second.
+  static constexpr float kStep = 22;
 
   virtual ~Finger() = default;
 

@@ -29,6 +29,10 @@ SettingPanel* runningPanel() {
   return layer ? findPanel(*layer) : nullptr;
 }
 
+bool idle(const eng::Node& node) {
+  return node.runningActions() == 0 && eng::engine().dispatchEnabled();
+}
+
 bool panelOpen() {
   const SettingPanel* panel = runningPanel();
   if (!panel || !panel->isFoldedOut()) return false;

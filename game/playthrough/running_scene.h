@@ -19,6 +19,8 @@ Layer* runningAs() {
 }
 // The first settings panel in the running scene, or null.
 SettingPanel* runningPanel();
+// The node has ended its pop, slide or growth and the screen listens: a tap on it counts.
+bool idle(const eng::Node& node);
 // The stage is finished: its panel shows the next button, folded out and still.
 bool panelOpen();
 

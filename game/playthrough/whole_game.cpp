@@ -17,7 +17,7 @@ namespace {
 constexpr double kToTheMenu = 6, kToTheMap = 3, kToTheStage = 3, kToTheNext = 7;
 constexpr double kMenuSettles = 1.0;
 // The map listens 2 s after it is built; a page turn grows the card for 1 s; an arrow pops
-// for 0.4 s.
+// for 0.4 s. Each is only a time-out: the finger goes on once the button stands idle.
 constexpr double kMapListens = 3, kCardGrows = 1.1, kArrowPops = 0.45;
 // After the player is done the panel may still be on its way out.
 constexpr double kPanelFoldsOut = 5;
@@ -49,8 +49,9 @@ class Run {
   bool toTheMap() {
     if (!f_.waitFor([] { return settledOn("MainScreen"); }, kToTheMenu))
       return fail("the main menu did not appear (running: " + runningScreen() + ")");
-    f_.wait(kMenuSettles);
-    f_.tapOn(*runningAs<MainScreen>()->playButton());
+    const eng::Node* playButton = runningAs<MainScreen>()->playButton();
+    f_.waitFor([playButton] { return idle(*playButton); }, kMenuSettles);
+    f_.tapOn(*playButton);
     if (!f_.waitFor([] { return settledOn("LevelScreen"); }, kToTheMap))
       return fail("the level map did not appear (running: " + runningScreen() + ")");
     return true;
@@ -96,12 +97,17 @@ class Run {
         kMapListens);
     if (!listening) return fail(stageName(stage) + ": the level map takes no touches");
     const int page = stage - 1;
-    while (map->page() != page && !f_.stopped()) {
-      f_.tapOn(*(map->page() < page ? map->nextArrow() : map->previousArrow()));
-      f_.wait(kArrowPops);
+    // Never more turns than the book has pages: arrows that stop turning end the run.
+    for (int turns = 0; map->page() != page && !f_.stopped(); ++turns) {
+      if (turns == stageCount())
+        return fail(stageName(stage) + ": the level map's arrows do not reach its card");
+      const eng::Node* arrow = map->page() < page ? map->nextArrow() : map->previousArrow();
+      f_.tapOn(*arrow);
+      f_.waitFor([arrow] { return idle(*arrow); }, kArrowPops);
     }
-    f_.wait(kCardGrows);
-    f_.tapOn(*map->card(page));
+    const eng::Node* card = map->card(page);
+    f_.waitFor([card] { return idle(*card); }, kCardGrows);
+    f_.tapOn(*card);
     if (!f_.waitFor([] { return runningScreen() != "LevelScreen" && !eng::engine().transition(); },
                     kToTheStage))
       return fail(stageName(stage) + ": its card on the level map started nothing");

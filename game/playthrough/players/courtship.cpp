@@ -39,14 +39,17 @@ void playPhoneCall(Finger& finger) {
 void playDinnerDate(Finger& finger) {
   auto* date = runningAs<Dating_View>();
   if (!date) return;
-  finger.wait(kDateToolsIn);
+  const auto whenIdle = [&finger](const eng::Node& tool, double timeout) {
+    finger.waitFor([&tool] { return idle(tool); }, timeout);
+  };
+  whenIdle(*date->tool(kCarpetTool), kDateToolsIn);
   finger.tapOn(*date->tool(kCarpetTool));
-  finger.wait(kCarpetLaid);
   // An item lands as soon as it touches its place, while the finger is still down.
   for (const Delivery& d : kDeliveries) {
+    whenIdle(*date->tool(d.tool), kCarpetLaid);
     finger.drag(middleOf(*date->tool(d.tool)), middleOf(*date->place(d.place)));
-    finger.wait(kPopEnds);
   }
+  whenIdle(*date->tool(kHeartTool), kPopEnds);
   finger.tapOn(*date->tool(kHeartTool));
   finger.wait(kHeartFilled);
 }

@@ -16,8 +16,8 @@ constexpr int kTapsPerPart = 2;
 void tapEach(Finger& f, const std::vector<const eng::Node*>& buttons) {
   for (const eng::Node* button : buttons)
     for (int tap = 0; tap < kTapsPerPart && !f.stopped(); ++tap) {
+      f.waitFor([button] { return idle(*button); }, kPopEnds);
       f.tapOn(*button);
-      f.wait(kPopEnds);
     }
   f.wait(kEndShows);
   f.showcase();

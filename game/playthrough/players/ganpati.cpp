@@ -41,7 +41,8 @@ void playGanpati(Finger& finger) {
                    kToolSlidesIn);
     finger.drag(middleOf(*tool), middleOfZone(*g, k));
   }
-  finger.wait(kTilakDone);
+  // The hand comes once the last tool stands, and the tilak is done when it is still again.
+  finger.waitFor([g] { return g->hand()->runningActions() != 0; }, kTilakDone);
   finger.waitFor([g] { return g->hand()->runningActions() == 0; }, kTilakDone);
   finger.showcase();
   for (const Offering& o : kOfferings) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -62,9 +63,21 @@ std::vector<eng::Vec2> tourFrom(eng::Vec2 start, std::span<const eng::Vec2> poin
 
 // Picks the tool up from the tray and passes it over every sample point until it completes;
 // the towel only finds drops that hang where it passes, so a second pass finds the rest.
+// A new group's tools take no touch until they have slid in: the finger tries again each
+// frame or two, for as long as a tool may take to come.
+bool pickUp(Finger& f, MehndiStage& stage, eng::Vec2 trayAt) {
+  const auto tries = std::lround(kNextToolIn / (2 * Finger::kFrame));
+  for (long i = 0; i < tries && !f.stopped(); ++i) {
+    f.down(stage.toWorldSpace(trayAt));
+    if (stage.holding()) return true;
+    f.up();
+  }
+  return false;
+}
+
 void useTool(Finger& f, MehndiStage& stage, int tool) {
   const mehndi::ToolLook& look = mehndi::toolLook(tool);
-  f.down(stage.toWorldSpace(look.trayAt));
+  if (!pickUp(f, stage, look.trayAt)) return;
   const std::vector<eng::Vec2> tour = tourFrom(look.trayAt, stage.config().samplePoints);
   for (int pass = 0; pass < 2 && stage.holding(); ++pass)
     for (eng::Vec2 point : tour) {
@@ -85,8 +98,8 @@ void chooseDesign(Finger& f, MehndiStage& stage) {
 void playMehndi(Finger& finger) {
   auto* stage = runningAs<MehndiStage>();
   if (!stage) return;
-  finger.wait(kFirstGroupIn);
   const auto choosing = [stage] { return stage->stepNumber() == int(mehndi::Step::Choosing); };
+  finger.waitFor([stage] { return whiteTool(*stage) != 0; }, kFirstGroupIn);
   int used = 0;
   for (int turn = 0; turn < 2 * mehndi::kToolCount && !finger.stopped(); ++turn) {
     if (choosing()) {

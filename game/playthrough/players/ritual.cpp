@@ -23,9 +23,18 @@ eng::Vec2 inLayer(const eng::Node& layer, eng::Vec2 p) {
 
 void makePaste(Finger& f, HaldiMaking& making) {
   f.wait(kDeafFor);
-  for (int i = 0; i < HaldiMaking::kIngredientCount && !f.stopped(); ++i) {
+  const int last = HaldiMaking::kIngredientCount - 1;
+  for (int i = 0; i <= last && !f.stopped(); ++i) {
     f.drag(middleOf(*making.ingredient(i)), inLayer(making, kPourFrom));
-    f.wait(kPourEnds);
+    if (i == last) {
+      f.wait(kPourEnds);
+      break;
+    }
+    // The next ingredient brightens once this one has poured and the bowl listens again.
+    const eng::Sprite* next = making.ingredient(i + 1);
+    const uint8_t dim = next->opacity();
+    f.waitFor([next, dim] { return next->opacity() > dim && eng::engine().dispatchEnabled(); },
+              kPourEnds);
   }
   f.drag(middleOf(*making.spoon()), inLayer(making, kStirFrom));
   f.wait(kStirred);
@@ -92,8 +101,11 @@ void playMandap(Finger& finger) {
         finger.drag(middleOf(*tool), middleOf(*mandap->place(*place)));
         finger.wait(kToolWorks / 4);
       }
-    finger.wait(kToolWorks);
-    if (t.tool == kShowcaseAfter) finger.showcase();
+    // The next tool rising says this one is done; only the showcase waits to see its work.
+    if (t.tool == kShowcaseAfter) {
+      finger.wait(kToolWorks);
+      finger.showcase();
+    }
   }
   finger.waitFor(panelOpen, kPherasEnd);
 }
