@@ -1,7 +1,8 @@
 // What the process holds while it draws: the resident set after 100 and after 10,000 drawn
 // frames of the main menu, after the hand stage played once and then ten times over, after
-// every stage in turn (two seconds drawn of each), and at the peak. Run it with and without
-// LP_NUM_THREADS=0: llvmpipe's own threads hold memory of their own.
+// every stage in turn (two seconds drawn of each), with the resident set after each stage and
+// its peak while the stage was built and drawn. Run it with and without LP_NUM_THREADS=0:
+// llvmpipe's own threads hold memory of their own.
 //   build/bench/wedding_bench --benchmark_filter=DrawnMemory
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,11 @@ double residentMb(const char* field) {
   for (std::string line; std::getline(status, line);)
     if (line.rfind(field, 0) == 0) return std::stod(line.substr(line.find(':') + 1)) / 1024;
   return 0;
+}
+
+// Starts the peak ("VmHWM") afresh from the resident set now.
+void resetPeak() {
+  std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 void drawFrames(GameWindow& window, int n) {
@@ -51,9 +57,15 @@ void BM_DrawnMemory(benchmark::State& state) {
       if (round == 1) state.counters["MB_stage_once"] = residentMb("VmRSS");
     }
     state.counters["MB_stage_10x"] = residentMb("VmRSS");
-    for (int stage = 1; stage <= stageCount(); ++stage) playStage(*window, stage);
+    state.counters["MB_peak_before_stages"] = residentMb("VmHWM");
+    for (int stage = 1; stage <= stageCount(); ++stage) {
+      resetPeak();
+      playStage(*window, stage);
+      const std::string n = std::to_string(stage);
+      state.counters["MB_after_stage_" + n] = residentMb("VmRSS");
+      state.counters["MB_peak_in_stage_" + n] = residentMb("VmHWM");
+    }
     state.counters["MB_every_stage"] = residentMb("VmRSS");
-    state.counters["MB_peak"] = residentMb("VmHWM");
     window.reset();
     Engine::reset();
   }

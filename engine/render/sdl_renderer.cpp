@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/target_release.h"
 
 namespace eng {
 
@@ -13,7 +14,14 @@ class SdlCanvas final : public Canvas {
  public:
   SdlCanvas(std::shared_ptr<SdlDevice> device, SDL_Texture* texture, int w, int h, uint64_t owner)
       : device_(std::move(device)), texture_(texture), w_(w), h_(h), owner_(owner) {}
-  ~SdlCanvas() override { SDL_DestroyTexture(texture_); }
+  ~SdlCanvas() override {
+    // Made the target once more so the frame buffer holding it lets go of its pixels.
+    SDL_Renderer* sdl = device_->renderer();
+    SDL_Texture* bound = SDL_GetRenderTarget(sdl);
+    if (SDL_SetRenderTarget(sdl, texture_) == 0) detachBoundTarget(sdl);
+    SDL_SetRenderTarget(sdl, bound == texture_ ? nullptr : bound);
+    SDL_DestroyTexture(texture_);
+  }
   int width() const override { return w_; }
   int height() const override { return h_; }
   uint64_t rendererId() const override { return owner_; }
@@ -62,15 +70,29 @@ SDL_BlendMode toSdl(BlendFunc b) {
 // The format pictures are uploaded in: the one SDL's own premultiply works on.
 constexpr Uint32 kUploadFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// A premultiplied copy of a picture's straight-alpha pixels.
-SDL_Surface* premultipliedCopy(SDL_Surface* source) {
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, kUploadFormat, 0);
-  if (!s) return nullptr;
-  if (SDL_PremultiplyAlpha(s->w, s->h, kUploadFormat, s->pixels, s->pitch, kUploadFormat, s->pixels,
-                           s->pitch) != 0) {
-    logf(LogLevel::Warn, "render", "cannot premultiply a picture: %s", SDL_GetError());
+// Rows converted and premultiplied at a time on their way into a texture: a large picture
+// never stands in memory twice over while it is uploaded.
+constexpr int kUploadBandRows = 64;
+
+// Fills a texture of the picture's size with its straight-alpha pixels, premultiplied.
+bool uploadPremultiplied(SDL_Surface* source, SDL_Texture* texture) {
+  const int w = source->w, pitch = w * 4;
+  std::vector<Uint32> band(size_t(w) * size_t(std::min(source->h, kUploadBandRows)));
+  if (SDL_LockSurface(source) != 0) return false;
+  bool ok = true;
+  for (int y = 0; ok && y < source->h; y += kUploadBandRows) {
+    const int rows = std::min(kUploadBandRows, source->h - y);
+    const auto* from = static_cast<const uint8_t*>(source->pixels) + size_t(y) * source->pitch;
+    ok = SDL_ConvertPixels(w, rows, source->format->format, from, source->pitch, kUploadFormat,
+                           band.data(), pitch) == 0;
+    if (ok && SDL_PremultiplyAlpha(w, rows, kUploadFormat, band.data(), pitch, kUploadFormat,
+                                   band.data(), pitch) != 0)
+      logf(LogLevel::Warn, "render", "cannot premultiply a picture: %s", SDL_GetError());
+    const SDL_Rect rect{0, y, w, rows};
+    ok = ok && SDL_UpdateTexture(texture, &rect, band.data(), pitch) == 0;
   }
-  return s;
+  SDL_UnlockSurface(source);
+  return ok;
 }
 
 void unpremultiply(SDL_Surface* s) {
@@ -152,6 +174,9 @@ void SdlRenderer::bind(SDL_Texture* target) {
 }
 
 void SdlRenderer::beginFrame() {
+  // Pictures let go since the last frame (a replaced scene's) give back their textures before
+  // this frame uploads the next scene's, so the two never stand together.
+  dropTexturesOfGonePictures();
   targets_.clear();
   bind(nullptr);
   clearPending_ = true;
@@ -168,6 +193,10 @@ void SdlRenderer::clearScreenIfPending() {
 void SdlRenderer::endFrame() {
   clearScreenIfPending();
   resamples_.endFrame();
+  dropTexturesOfGonePictures();
+}
+
+void SdlRenderer::dropTexturesOfGonePictures() {
   std::erase_if(textures_, [](auto& entry) {
     if (!entry.second.owner.expired()) return false;
     SDL_DestroyTexture(entry.second.texture);
@@ -180,16 +209,16 @@ SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
   const bool current = c.texture && c.owner.lock() == picture && c.version == picture->version();
   if (current) return c.texture;
   if (c.texture) SDL_DestroyTexture(c.texture), c.texture = nullptr;
-  SDL_Surface* pixels = premultipliedCopy(picture->surface());
+  SDL_Surface* pixels = picture->surface();
   if (!pixels) return nullptr;
   c.texture =
       SDL_CreateTexture(sdl_, kUploadFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+  if (c.texture && !uploadPremultiplied(pixels, c.texture))
+    SDL_DestroyTexture(c.texture), c.texture = nullptr;
   if (c.texture) {
-    SDL_UpdateTexture(c.texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeLinear);
+    picture->releasePixels();
   }
-  SDL_FreeSurface(pixels);
-  if (c.texture) picture->releasePixels();
   c.owner = picture;
   c.version = picture->version();
   c.upload = ++uploads_;

@@ -49,6 +49,7 @@ class SdlRenderer final : public Renderer {
   };
 
   SDL_Texture* textureFor(const PicturePtr& picture);
+  void dropTexturesOfGonePictures();
   SDL_Texture* textureFor(const TextureRef& ref);
   SDL_Rect screenArea() const;
   Affine screenTransform() const;

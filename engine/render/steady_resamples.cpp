@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/target_release.h"
+
 namespace eng {
 
 namespace {
 // Resamples larger than this are not worth their memory; the largest screen is well within.
 constexpr int kMaxSide = 4096;
+// What the resamples hold at most, in screens of pixels: the backgrounds of a scene and of the
+// one fading into it fit, and a crowd of squeezed pictures is drawn as it is beyond that.
+constexpr size_t kMaxScreens = 3;
+
+size_t bytesOf(int width, int height) {
+  return size_t(width) * size_t(height) * 4;
+}
 
 struct Corners {
   float x0, y0, x1, y1;
@@ -57,8 +66,14 @@ void clip(Corners& c, const SDL_Rect& area) {
 }  // namespace
 
 SteadyResamples::~SteadyResamples() {
-  for (auto& [key, entry] : entries_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) destroy(entry, key);
+}
+
+void SteadyResamples::destroy(Entry& entry, const Key& key) {
+  if (!entry.texture) return;
+  SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
+  bytes_ -= bytesOf(key.width, key.height);
 }
 
 SDL_Texture* SteadyResamples::replacement(SDL_Texture* source, uint64_t upload,
@@ -80,8 +95,13 @@ SDL_Texture* SteadyResamples::replacement(SDL_Texture* source, uint64_t upload,
   Entry& entry = it->second;
   entry.drawn = true;
   if (isNew) return nullptr;  // a draw seen once may be moving: it is drawn as it is
-  if (!entry.texture) entry.texture = resample(source, key);
-  if (!entry.texture) return nullptr;
+  if (!entry.texture) {
+    const size_t bytes = bytesOf(w, h);
+    if (bytes_ + bytes > kMaxScreens * bytesOf(area.w, area.h)) return nullptr;
+    entry.texture = resample(source, key);
+    if (!entry.texture) return nullptr;
+    bytes_ += bytes;
+  }
 
   // Whole pixels, so the copy is exact; the shift is under half a pixel.
   to = {int(std::lround(c.x0)), int(std::lround(c.y0)), w, h};
@@ -107,6 +127,7 @@ SDL_Texture* SteadyResamples::resample(SDL_Texture* source, const Key& key) {
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);  // the premultiplied pixels as they are
   SDL_RenderGeometry(sdl_, source, quad, 6, nullptr, 0);
   SDL_SetTextureBlendMode(source, mode);
+  detachBoundTarget(sdl_);  // drawn once: deleting it later must free it
   SDL_SetRenderTarget(sdl_, bound);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
   return t;
@@ -120,7 +141,7 @@ void SteadyResamples::endFrame() {
       ++it;
       continue;
     }
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    destroy(entry, it->first);
     it = entries_.erase(it);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,7 +23,8 @@ class SteadyResamples {
   // The texture to copy pixel for pixel to `to`, upright and unscaled, instead of drawing `quad`
   // (six pixel-space vertices on the screen) with `source` (whose upload is numbered `upload`);
   // only the part within the screen's drawn area is kept. Null when the draw is drawn as it
-  // is: not an upright rectangle of one colour, already pixel for pixel, or new this frame.
+  // is: not an upright rectangle of one colour, already pixel for pixel, new this frame, or
+  // past what the resamples may hold (a few screens' worth of pixels).
   SDL_Texture* replacement(SDL_Texture* source, uint64_t upload,
                            const std::vector<SDL_Vertex>& quad, const SDL_Rect& area, SDL_Rect& to);
   // Lets go of the resamples this frame did not draw.
@@ -40,9 +42,11 @@ class SteadyResamples {
     bool drawn = true;               // asked for this frame
   };
   SDL_Texture* resample(SDL_Texture* source, const Key& key);
+  void destroy(Entry& entry, const Key& key);
 
   SDL_Renderer* sdl_;
   std::map<Key, Entry> entries_;
+  size_t bytes_ = 0;  // held by the resamples' textures
 };
 
 }  // namespace eng

@@ -138,6 +138,20 @@ TEST_F(RenderTargets, ClearAndBeginWithClearingResetTheTarget) {
   EXPECT_TRUE(near(pixelAt(*target->snapshot(), 4, 4), {0, 0, 0, 0}));
 }
 
+TEST_F(RenderTargets, TargetsOfOneSizeKeepTheirOwnPixelsWhenAnotherOfThatSizeGoes) {
+  // A target let go gives its pixels back; the others of its size must not lose theirs, and
+  // new ones must still be drawn into.
+  auto kept = RenderTarget::create(16, 16);
+  kept->clear({0, 0, 255, 255});
+  RenderTarget::create(16, 16)->clear({255, 0, 0, 255});
+  auto fresh = RenderTarget::create(16, 16);
+  fresh->clear({0, 255, 0, 255});
+  EXPECT_TRUE(near(pixelAt(*kept->snapshot(), 4, 4), {0, 0, 255, 255}));
+  EXPECT_TRUE(near(pixelAt(*fresh->snapshot(), 4, 4), {0, 255, 0, 255}));
+  kept->clear({255, 255, 255, 255});
+  EXPECT_TRUE(near(pixelAt(*kept->snapshot(), 4, 4), {255, 255, 255, 255}));
+}
+
 TEST_F(RenderTargets, SavesTheDesignSizedPictureUprightInBothOrientations) {
   for (Size design : {Size{48, 32}, Size{32, 48}}) {
     engine().view().setDesignSize(design);

@@ -53,6 +53,21 @@ TEST_F(SpriteDrawing, OpacityTintAndPictureAlphaMixWithTheScreen) {
   }
 }
 
+TEST_F(SpriteDrawing, ATallTranslucentPictureShowsEveryRowPremultipliedOnce) {
+  // Uploaded a band of rows at a time: the rows on either side of a band's edge must match
+  // the picture, each premultiplied once.
+  constexpr int kTall = 200, kTopRows = 64;
+  SDL_Surface* tall = SDL_CreateRGBSurfaceWithFormat(0, 64, kTall, 32, SDL_PIXELFORMAT_RGBA32);
+  const SDL_Rect top{0, 0, 64, kTopRows}, rest{0, kTopRows, 64, kTall - kTopRows};
+  SDL_FillRect(tall, &top, SDL_MapRGBA(tall->format, 255, 0, 0, 128));
+  SDL_FillRect(tall, &rest, SDL_MapRGBA(tall->format, 0, 0, 255, 128));
+  // Its top edge at y 96, so its row 64 is the screen's y 32.
+  add(scene(), std::make_shared<Picture>(tall), {32, 96 - kTall / 2.0f});
+  EXPECT_TRUE(near(frameAt(10, 36), {128, 0, 0, 255})) << "just above row 64";
+  EXPECT_TRUE(near(frameAt(10, 28), {0, 0, 128, 255})) << "just below row 64";
+  EXPECT_TRUE(near(frameAt(50, 2), {0, 0, 128, 255})) << "far below";
+}
+
 TEST_F(SpriteDrawing, ZOrderDecidesOverlapsAndNegativeChildrenGoBehindTheirParent) {
   Sprite* parent = add(scene(), solid({255, 0, 0}, 20, 20), {20, 32});
   add(*parent, solid({0, 0, 255}, 20, 20), {20, 10}, -1);  // overlaps the parent's right half
