@@ -1,8 +1,8 @@
 // Decoded pixels of one picture, RGBA with straight alpha. A picture from a file knows its size
 // from the file's header at once; its pixels are decoded on a loader thread (or, for a run
 // that draws no frames, on demand), and waited for only when something needs them (the first
-// upload, a save). Once a renderer holds them as a
-// texture it lets them go; they are decoded again from the file if ever needed.
+// upload, a save). Once a renderer holds them as a texture it lets them go; they are decoded
+// again from the file if ever needed.
 #pragma once
 
 #include <SDL.h>
