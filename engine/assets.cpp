@@ -33,7 +33,7 @@ PicturePtr Assets::picture(const std::string& name) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
   PicturePtr result;
   std::string why = "not found";
-  if (std::string path = find(name); !path.empty()) result = loadPicture(path, why);
+  if (std::string path = find(name); !path.empty()) result = loadPicture(path, why, decodeWhen_);
   if (!result) reportMissing(name, "picture", why);
   pictures_[name] = result;  // a miss is cached too, so it is reported once
   return result;

@@ -28,8 +28,10 @@ class Assets {
   std::string find(const std::string& name) const;
   // Every name find() has found, in the order first found: the files this run has used.
   const std::vector<std::string>& found() const { return found_; }
-  // The picture, cached by name, its pixels decoding on the loader; null (and one missing-asset
-  // entry) when it can't be read.
+  // When the pictures looked up from now on decode (ahead unless told otherwise).
+  void setDecodeWhen(DecodeWhen when) { decodeWhen_ = when; }
+  // The picture, cached by name, its pixels decoding as setDecodeWhen says; null (and one
+  // missing-asset entry) when it can't be read.
   PicturePtr picture(const std::string& name);
   // The picture, or where it can't be read a placeholder at the size the pack's index gives the
   // name (kPlaceholderSize for a name it does not know), so what the game shows with it can
@@ -45,7 +47,8 @@ class Assets {
   // Records a name that could not be loaded; logs it (what it is and why) the first time only.
   void reportMissing(const std::string& name, const char* what,
                      const std::string& why = "not found");
-  // Waits for the pictures still decoding, so a file that fails there is listed too.
+  // Waits for the pictures still decoding (and decodes those that decode on demand), so a file
+  // that fails there is listed too.
   const std::vector<std::string>& missing();
 
   std::string writableFolder() const { return writable_; }
@@ -54,6 +57,7 @@ class Assets {
  private:
   std::vector<std::string> folders_;
   std::map<std::string, PicturePtr> pictures_, placeholders_;
+  DecodeWhen decodeWhen_ = DecodeWhen::Ahead;
   PictureSizes sizes_;
   std::vector<std::string> sizesReadFrom_;
   std::vector<std::string> missing_;

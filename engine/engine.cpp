@@ -161,9 +161,9 @@ void Engine::releaseUnusedPictures() {
   if (!releasePending_) return;
   releasePending_ = false;
   const int released = assets_.releaseUnused();
+  if (released == 0) return;  // a trim walks the whole heap: only worth it when pixels went
   returnFreedMemory();
-  if (released > 0)
-    logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use", released);
+  logf(LogLevel::Info, "assets", "released %d pictures the running scene does not use", released);
 }
 
 void Engine::setDispatchEnabled(bool on) {

@@ -16,6 +16,7 @@ struct Picture::Pixels {
   SDL_Surface* surface = nullptr;
   PictureCoverage coverage;
   bool coverageKnown = false;
+  bool decodedOnce = false;  // so why is known, even after the pixels were let go
   std::string why;
 
   ~Pixels() { SDL_FreeSurface(surface); }
@@ -30,6 +31,7 @@ struct Picture::Pixels {
     coverage = c;
     coverageKnown = true;
     why = std::move(error);
+    decodedOnce = true;
     decoding = false;
     done.notify_all();
   }
@@ -61,11 +63,12 @@ Picture::Picture(SDL_Surface* surface)
   pixels_->surface = surface;
 }
 
-Picture::Picture(int width, int height, Decoder decode)
+Picture::Picture(int width, int height, Decoder decode, DecodeWhen when)
     : width_(width),
       height_(height),
       decode_(std::move(decode)),
       pixels_(std::make_shared<Pixels>()) {
+  if (when == DecodeWhen::OnDemand) return;  // surface() decodes what it does not hold
   pixels_->decoding = true;
   runOnLoader([pixels = pixels_, decode = decode_, width, height] {
     std::string why;
@@ -101,8 +104,13 @@ const PictureCoverage& Picture::coverage() const {
 }
 
 std::string Picture::decodeError() const {
-  std::unique_lock lock(pixels_->mutex);
-  pixels_->done.wait(lock, [this] { return !pixels_->decoding; });
+  {
+    std::unique_lock lock(pixels_->mutex);
+    pixels_->done.wait(lock, [this] { return !pixels_->decoding; });
+    if (pixels_->decodedOnce || !decode_) return pixels_->why;
+  }
+  surface();  // a picture decoding on demand has not been asked yet
+  std::lock_guard lock(pixels_->mutex);
   return pixels_->why;
 }
 

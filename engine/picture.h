@@ -1,7 +1,8 @@
 // Decoded pixels of one picture, RGBA with straight alpha. A picture from a file knows its size
-// from the file's header at once; its pixels are decoded on a loader thread, and waited for
-// only when something needs them (the first upload, a save). Once a renderer holds them as a
-// texture it lets them go; they are decoded again from the file if ever needed.
+// from the file's header at once; its pixels are decoded on a loader thread (or, for a run
+// that draws no frames, on demand), and waited for only when something needs them (the first
+// upload, a save). Once a renderer holds them as a texture it lets them go; they are decoded
+// again from the file if ever needed.
 #pragma once
 
 #include <SDL.h>
@@ -32,6 +33,11 @@ struct PictureCoverage {
   static PictureCoverage of(const SDL_Surface& rgba);
 };
 
+// When a picture from a file decodes: at once on the loader, so a renderer that draws frames
+// has the pixels before the scene shows; or only when something asks for them, for a run that
+// draws no frames and would otherwise decode pictures nobody looks at.
+enum class DecodeWhen { Ahead, OnDemand };
+
 class Picture {
  public:
   // Makes the pixels; on failure returns null with why set. Run on a loader thread.
@@ -39,8 +45,9 @@ class Picture {
 
   // Pixels in memory (drawn, read back, made by the program); they stay for the picture's life.
   explicit Picture(SDL_Surface* surface);
-  // A picture of a known size whose pixels the decoder makes, started on the loader at once.
-  Picture(int width, int height, Decoder decode);
+  // A picture of a known size whose pixels the decoder makes, on the loader at once (Ahead) or
+  // on the first thread that needs them (OnDemand).
+  Picture(int width, int height, Decoder decode, DecodeWhen when = DecodeWhen::Ahead);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -52,7 +59,7 @@ class Picture {
   // shows a placeholder chequer of its size instead (see decodeError).
   SDL_Surface* surface() const;
   const PictureCoverage& coverage() const;
-  // Why the decode failed; empty when it did not (waits for the decode).
+  // Why the decode failed; empty when it did not (waits for the decode, or decodes now).
   std::string decodeError() const;
   // Bumped whenever the pixels change, so a renderer knows to upload again.
   unsigned version() const { return version_; }

@@ -142,7 +142,7 @@ PicturePtr decodePicture(std::string_view bytes, std::string& why) {
   return s ? std::make_shared<Picture>(s) : nullptr;
 }
 
-PicturePtr loadPicture(const std::string& path, std::string& why) {
+PicturePtr loadPicture(const std::string& path, std::string& why, DecodeWhen when) {
   std::optional<std::string> bytes = readFile(path, kMaxPictureFileBytes, why);
   const std::optional<Header> header = bytes ? checkedHeader(*bytes, why) : std::nullopt;
   if (!header) return nullptr;
@@ -155,7 +155,8 @@ PicturePtr loadPicture(const std::string& path, std::string& why) {
     if (!b) b = readFile(path, kMaxPictureFileBytes, error);
     return b ? decodeSurface(*b, h, error) : nullptr;
   };
-  return std::make_shared<Picture>(int(header->width), int(header->height), std::move(decode));
+  return std::make_shared<Picture>(int(header->width), int(header->height), std::move(decode),
+                                   when);
 }
 
 std::optional<std::string> encodePng(const Picture& picture, std::string& why) {

@@ -21,7 +21,8 @@ PicturePtr decodePicture(std::string_view bytes, std::string& why);
 // The picture at its header's size, its pixels decoding on the loader; null with why set when
 // the file cannot be read or its header is not that of a picture we take. A file that fails
 // later, in the decode, shows as a placeholder and says why in its decodeError.
-PicturePtr loadPicture(const std::string& path, std::string& why);
+PicturePtr loadPicture(const std::string& path, std::string& why,
+                       DecodeWhen when = DecodeWhen::Ahead);
 
 // The picture as PNG bytes with its alpha channel, or nullopt with why set.
 std::optional<std::string> encodePng(const Picture& picture, std::string& why);

@@ -93,6 +93,9 @@ std::optional<std::string> Session::launch() {
   e.log().setEcho(display_ == Display::Window);
 
   const bool headless = display_ == Display::Headless;
+  // A headless run draws no frames, only the odd canvas or screenshot: most of its pictures are
+  // never drawn, so they decode when something asks for their pixels, not all ahead.
+  if (headless) e.assets().setDecodeWhen(eng::DecodeWhen::OnDemand);
   window_ = eng::GameWindow::open(int(config.window.width), int(config.window.height), headless,
                                   kWindowTitle);
   if (!window_ && !headless) return "cannot open a window (see the log line above)";

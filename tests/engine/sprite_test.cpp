@@ -100,6 +100,33 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   EXPECT_EQ(engine().assets().find("../settings.json"), "");
 }
 
+// A run that draws no frames decodes a picture only when its pixels are asked for; one whose
+// pixels turn out damaged is still a placeholder of its header's size and listed as missing.
+TEST(Sprites, PicturesDecodingOnDemandWaitForTheirFirstUse) {
+  testkit::Harness h;
+  writePicture(h, "whole.png", 40, 30);
+  const std::string whole = fileBytes(h.storeFolder() + "/whole.png");
+  // The header and chunk layout stay whole; only the compressed pixels are garbled.
+  std::string garbled = whole;
+  for (size_t i = 41; i + 16 < garbled.size(); ++i) garbled[i] = char(0xA5);
+  std::ofstream(h.storeFolder() + "/garbled.png", std::ios::binary) << garbled;
+  engine().assets().setDecodeWhen(DecodeWhen::OnDemand);
+
+  PicturePtr good = engine().assets().picture("whole.png");
+  PicturePtr bad = engine().assets().picture("garbled.png");
+  ASSERT_NE(good, nullptr);
+  ASSERT_NE(bad, nullptr);
+  SDL_Delay(50);  // time enough for a loader to have decoded them, were it asked
+  EXPECT_FALSE(good->holdsPixels());
+  EXPECT_FALSE(bad->holdsPixels());
+
+  ASSERT_NE(good->surface(), nullptr);
+  EXPECT_EQ(good->surface()->w, 40);
+  EXPECT_EQ(engine().assets().missing(), std::vector<std::string>{"garbled.png"});
+  EXPECT_EQ(bad->size(), (Size{40, 30}));
+  EXPECT_EQ(bad->surface()->w, 40) << "the placeholder keeps the header's size";
+}
+
 TEST(Sprites, FrameAnimationChangesThePictureHeadless) {
   testkit::Harness h;
   writePicture(h, "f1.png", 10, 10);
