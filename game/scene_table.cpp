@@ -17,9 +17,9 @@
 #include "scenes/mehndi/hand_mahendi_view.h"
 #include "scenes/mehndi/leg_mahendi_view.h"
 #include "scenes/ritual/ganpati_sthapan.h"
-#include "scenes/ritual/mandap_decoration.h"
 #include "scenes/ritual/haldi.h"
 #include "scenes/ritual/haldi_making.h"
+#include "scenes/ritual/mandap_decoration.h"
 
 namespace {
 template <class Screen>
