@@ -109,14 +109,6 @@ void unpremultiply(SDL_Surface* s) {
   }
 }
 
-// Two triangles of one rectangle with upright sides: every corner lies on its bounding box.
-bool isUprightRectangle(const std::vector<SDL_Vertex>& v, float x0, float y0, float x1, float y1) {
-  if (v.size() != 6) return false;
-  return std::all_of(v.begin(), v.end(), [&](const SDL_Vertex& p) {
-    return (p.position.x == x0 || p.position.x == x1) && (p.position.y == y0 || p.position.y == y1);
-  });
-}
-
 SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
   if (c.rendererId() != rendererId) return nullptr;
   return static_cast<const SdlCanvas&>(c).texture();
@@ -250,16 +242,7 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
   }
   const SDL_Rect area = targetArea();
   if (x1 <= area.x || y1 <= area.y || x0 >= area.x + area.w || y0 >= area.y + area.h) return;
-  if (targets_.empty() && clearPending_) {
-    // A picture that replaces every pixel of the window makes the clear pointless.
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    const bool coversScreen = blend == kBlendReplace && x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h &&
-                              !device_->screenArea() &&
-                              isUprightRectangle(scratch_, x0, y0, x1, y1);
-    if (coversScreen) clearPending_ = false;
-    clearScreenIfPending();
-  }
+  if (targets_.empty()) clearScreenIfPending();
   // A picture held steady on the screen is copied from its resample at the size it shows.
   SDL_Texture* steady = nullptr;
   SDL_Rect steadyAt{};

@@ -57,7 +57,9 @@ class SdlRenderer final : public Renderer {
   // The current target's pixels that can be drawn: the screen area, or a whole canvas.
   SDL_Rect targetArea() const;
   void bind(SDL_Texture* target);
-  // The frame's clear waits for the first draw on the screen, which may make it needless.
+  // The frame's clear waits for the first draw on the screen, after the frame's canvas draws.
+  // It is never skipped, not even under an opaque background: a frame begun on uncleared
+  // pixels makes a software rasteriser's threads fault its whole frame buffer in at once.
   void clearScreenIfPending();
   PicturePtr readBound(int w, int h);
 
