@@ -2,6 +2,7 @@
 // forms, all from one outline so that every layer covers exactly the hand or the foot.
 #include <cmath>
 
+#include "henna.h"
 #include "layers.h"
 
 namespace assetgen {
@@ -10,9 +11,10 @@ namespace {
 // The hand stage shows both palms side by side, thumbs outward; the right hand mirrors the left
 // about x = 380.5. The outline covers all 31 sample points of the stage with room to spare.
 constexpr double kHandMirror = 761;
-// The feet point down toward the player, the legs reaching above the screen; the right foot
-// mirrors the left about x = 380. The outline covers all 49 sample points.
+// The feet point down toward the player and the hem of her lehenga covers the legs above
+// kHemY; the right foot mirrors the left about x = 380. The outline covers all 49 sample points.
 constexpr double kFootMirror = 760;
+constexpr double kHemY = 935;
 
 Point M(Point p, double axis, bool right) {
   return right ? Point{axis - p.x, p.y} : p;
@@ -55,13 +57,19 @@ MehndiLayout HandLayout() {
                           {174, 610, 172, 714},
                           {245, 610, 245, 702},
                           {320, 595, 326, 656}};
-  return {{{212, 450}, {kHandMirror - 212, 450}}, 95, MirroredDigits(d, kHandMirror), 22};
+  return {{{212, 450}, {kHandMirror - 212, 450}},
+          112,
+          MirroredDigits(d, kHandMirror),
+          22,
+          {{{116, 318}, {324, 318}}, {{kHandMirror - 324, 318}, {kHandMirror - 116, 318}}}};
 }
 
 void FootPieces(Canvas& cv, const PieceFn& use) {
   for (bool right : {false, true}) {
     auto m = [&](double x, double y) { return M({x, y}, kFootMirror, right); };
-    cv.Capsule(m(225, 820), m(232, 1340), 72);  // ankle and leg
+    cv.Capsule(m(225, 820), m(228, 850), 72);  // ankle, then the leg straight up into the hem
+    use();
+    cv.Polygon({m(156, 850), m(300, 850), m(304, kHemY), m(152, kHemY)});
     use();
     cv.Ellipse(m(215, 0).x, 600, 110, 240);  // heel to midfoot
     use();
@@ -85,7 +93,11 @@ MehndiLayout FootLayout() {
                           {190, 375, 176, 333},
                           {152, 390, 137, 358},
                           {124, 412, 111, 392}};
-  return {{{215, 540}, {kFootMirror - 215, 540}}, 85, MirroredDigits(d, kFootMirror), 18};
+  return {{{215, 540}, {kFootMirror - 215, 540}},
+          85,
+          MirroredDigits(d, kFootMirror),
+          18,
+          {{{160, 790}, {292, 790}}, {{kFootMirror - 292, 790}, {kFootMirror - 160, 790}}}};
 }
 
 void Dust(Canvas& cv, const ShapeFn& shape, Point lo, Point hi) {
@@ -110,23 +122,103 @@ void Cream(Canvas& cv, const ShapeFn& shape, Point lo, Point hi) {
   });
 }
 
+// Light on the middle of the palm or sole, creases across the digits and glossy toenails.
+void SkinDetail(Canvas& cv, const ShapeFn& shape, const MehndiLayout& layout, bool nails) {
+  const Rgb skin = ColorByName("skin");
+  InsideShape(cv, shape, [&] {
+    for (const Point& c : layout.centres) {
+      cairo_pattern_t* g = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, layout.radius * 1.8);
+      Rgb hi = skin.Lighter(.3);
+      cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, .55);
+      cairo_pattern_add_color_stop_rgba(g, 1, hi.r, hi.g, hi.b, 0);
+      cairo_set_source(cv.cr(), g);
+      cairo_paint(cv.cr());
+      cairo_pattern_destroy(g);
+    }
+    for (const auto& [base, tip] : layout.digits) {
+      double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
+      double px = -dy / len * layout.band * .7, py = dx / len * layout.band * .7;
+      for (double t : {.45, .7}) {
+        double x = base.x + dx * t, y = base.y + dy * t;
+        cairo_move_to(cv.cr(), x - px, y - py);
+        cairo_curve_to(cv.cr(), x - px * .3 + dx / len * 4, y - py * .3 + dy / len * 4,
+                       x + px * .3 + dx / len * 4, y + py * .3 + dy / len * 4, x + px, y + py);
+      }
+      cv.Stroke(skin.Darker(.3), 2.5, .6);
+    }
+  });
+  if (!nails) return;  // the palms face up: no nails show
+  for (const auto& [base, tip] : layout.digits) {
+    double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
+    // the nail sits at the very end of the toe, past the layout's tip
+    double x = tip.x + dx / len * layout.band * .75, y = tip.y + dy / len * layout.band * .75;
+    cairo_save(cv.cr());
+    cairo_translate(cv.cr(), x, y);
+    cairo_rotate(cv.cr(), std::atan2(dy, dx));
+    cv.Ellipse(0, 0, layout.band * .28, layout.band * .32);
+    cv.FillOutlined(ColorByName("blush"), 1.5);
+    cv.Ellipse(layout.band * .1, layout.band * .1, layout.band * .14, layout.band * .08);
+    cv.Fill(ColorByName("white"), .7);
+    cairo_restore(cv.cr());
+  }
+}
+
+// The hem of her lehenga across both legs, with a gold border; the legs go in under it.
+void LehengaHem(Canvas& cv, const ShapeFn& legs) {
+  cairo_t* cr = cv.cr();
+  const Rgb red = ColorByName("red"), gold = ColorByName("gold");
+  InsideShape(cv, legs, [&] {  // its shadow on the legs
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, kHemY - 40, 0, kHemY);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, .25);
+    cairo_rectangle(cr, 0, kHemY - 40, kFootMirror, 40);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+  });
+  auto edge = [&](double y) {
+    cairo_move_to(cr, 0, y + 8);
+    for (int i = 0; i <= 16; ++i) {
+      double x = kFootMirror * i / 16.0;
+      cairo_curve_to(cr, x + 16, y - 6, x + 32, y - 6, x + kFootMirror / 16, y + 8 * (i % 2));
+    }
+  };
+  edge(kHemY - 6);
+  cairo_line_to(cr, kFootMirror, 1400);
+  cairo_line_to(cr, 0, 1400);
+  cairo_close_path(cr);
+  cv.FillOutlined(red, 4);
+  cairo_rectangle(cr, 0, kHemY + 6, kFootMirror, 46);  // the border
+  cv.Fill(gold);
+  for (double x = 12; x < kFootMirror; x += 34) {
+    cv.Polygon({{x, kHemY + 29}, {x + 12, kHemY + 44}, {x + 24, kHemY + 29}, {x + 12, kHemY + 14}});
+    cv.Fill(ColorByName("maroon"), .8);
+  }
+  for (double y : {kHemY + 6, kHemY + 52}) {
+    cairo_move_to(cr, 0, y);
+    cairo_line_to(cr, kFootMirror, y);
+  }
+  cv.Stroke(gold.Darker(.3), 3);
+  Rng rng("hem");
+  for (int i = 0; i < 40; ++i) {
+    cv.Ellipse(rng.Range(0, kFootMirror), rng.Range(kHemY + 70, 1330), 5, 5);
+    cv.Fill(gold.Lighter(.2));
+  }
+}
+
 bool DrawLimbLayer(Canvas& cv, const LayerRequest& r, const ShapeFn& shape,
-                   const MehndiLayout& layout, Point lo, Point hi) {
+                   const MehndiLayout& layout, Point lo, Point hi, bool feet) {
   if (r.part == "skin") {
     Silhouette(cv, shape, ColorByName("skin"));
-    for (const auto& [base, tip] : layout.digits) {  // nails
-      double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
-      cv.Ellipse(tip.x - dx / len * layout.band * .35, tip.y - dy / len * layout.band * .35,
-                 layout.band * .5, layout.band * .6);
-      cv.Fill(ColorByName("blush"), .9);
-    }
+    SkinDetail(cv, shape, layout, feet);
+    if (feet) LehengaHem(cv, shape);
   } else if (r.part == "dust") {
     Dust(cv, shape, lo, hi);
   } else if (r.part == "cream") {
     Cream(cv, shape, lo, hi);
   } else if (r.part == "design" || r.part == "red") {
     InsideShape(cv, shape, [&] {
-      DrawMehndi(cv, layout, r.n, ColorByName(r.part == "red" ? "hennared" : "henna"));
+      DrawHenna(cv, layout, r.n, r.part == "red" ? HennaForm::kDried : HennaForm::kWet);
     });
   } else {
     return false;
@@ -147,11 +239,11 @@ bool DrawHandsLayer(Canvas& cv, const LayerRequest& r) {
     }
     return true;
   }
-  return DrawLimbLayer(cv, r, HandPieces, HandLayout(), {0, 110}, {kHandMirror, 760});
+  return DrawLimbLayer(cv, r, HandPieces, HandLayout(), {0, 110}, {kHandMirror, 760}, false);
 }
 
 bool DrawFeetLayer(Canvas& cv, const LayerRequest& r) {
-  return DrawLimbLayer(cv, r, FootPieces, FootLayout(), {80, 250}, {kFootMirror - 80, 1340});
+  return DrawLimbLayer(cv, r, FootPieces, FootLayout(), {80, 250}, {kFootMirror - 80, kHemY}, true);
 }
 
 }  // namespace assetgen
