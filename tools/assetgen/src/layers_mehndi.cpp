@@ -20,24 +20,33 @@ Point M(Point p, double axis, bool right) {
   return right ? Point{axis - p.x, p.y} : p;
 }
 
+// The palm is a little lower than the fingers' bases, so the fingers show long and slim.
 void HandPieces(Canvas& cv, const PieceFn& use) {
   for (bool right : {false, true}) {
     auto m = [&](double x, double y) { return M({x, y}, kHandMirror, right); };
-    double px = right ? kHandMirror - 360 : 65;
-    cv.RoundRect(px, 300, 295, 300, 60);  // palm
+    cairo_t* cr = cv.cr();
+    const Point a = m(92, 300), b = m(56, 440), c = m(74, 545), d = m(130, 568), e = m(300, 566),
+                f = m(352, 540), g = m(358, 420), h = m(334, 300);
+    cairo_move_to(cr, a.x, a.y);  // palm, wider across the knuckles than at the wrist
+    cairo_curve_to(cr, b.x, b.y, b.x, b.y, c.x, c.y);
+    cairo_curve_to(cr, m(84, 566).x, m(84, 566).y, d.x, d.y, d.x, d.y);
+    cairo_line_to(cr, e.x, e.y);
+    cairo_curve_to(cr, m(340, 566).x, m(340, 566).y, f.x, f.y, f.x, f.y);
+    cairo_curve_to(cr, g.x, g.y, g.x, g.y, h.x, h.y);
+    cairo_close_path(cr);
     use();
     // wrist and forearm, down to the hand picture's lower edge (y = 117) and no further
-    cv.RoundRect(right ? kHandMirror - 330 : 110, 118, 220, 212, 30);
+    cv.Polygon({m(96, 332), m(112, 118), m(330, 118), m(338, 332)});
     use();
     cv.Capsule(m(115, 470), m(40, 565), 30);  // thumb
     use();
-    cv.Capsule(m(115, 585), m(105, 662), 24);
+    cv.Capsule(m(113, 545), m(104, 668), 26);
     use();
-    cv.Capsule(m(175, 590), m(172, 708), 25);
+    cv.Capsule(m(174, 545), m(172, 712), 27);
     use();
-    cv.Capsule(m(245, 590), m(245, 696), 24);
+    cv.Capsule(m(245, 545), m(245, 700), 26);
     use();
-    cv.Capsule(m(318, 580), m(326, 650), 21);
+    cv.Capsule(m(318, 540), m(328, 650), 22);
     use();
   }
 }
@@ -53,10 +62,10 @@ std::vector<std::pair<Point, Point>> MirroredDigits(const double (&d)[5][4], dou
 
 MehndiLayout HandLayout() {
   const double d[5][4] = {{100, 490, 45, 560},
-                          {113, 605, 105, 668},
-                          {174, 610, 172, 714},
-                          {245, 610, 245, 702},
-                          {320, 595, 326, 656}};
+                          {112, 575, 104, 668},
+                          {174, 580, 172, 712},
+                          {245, 580, 245, 700},
+                          {320, 570, 328, 650}};
   return {{{212, 450}, {kHandMirror - 212, 450}},
           112,
           MirroredDigits(d, kHandMirror),
@@ -176,34 +185,41 @@ void LehengaHem(Canvas& cv, const ShapeFn& legs) {
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
   });
-  auto edge = [&](double y) {
-    cairo_move_to(cr, 0, y + 8);
-    for (int i = 0; i <= 16; ++i) {
-      double x = kFootMirror * i / 16.0;
-      cairo_curve_to(cr, x + 16, y - 6, x + 32, y - 6, x + kFootMirror / 16, y + 8 * (i % 2));
+  // the skirt falls to a scalloped hem just above the ankles, inside the picture's sides
+  constexpr double kLeft = 94, kRight = kFootMirror - 94;
+  auto skirt = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kLeft + 14, 1400);
+    cairo_curve_to(cr, kLeft + 6, 1200, kLeft, 1050, kLeft, kHemY + 14);
+    const int bumps = 12;
+    for (int i = 0; i < bumps; ++i) {
+      double x0 = kLeft + (kRight - kLeft) * i / bumps,
+             x1 = kLeft + (kRight - kLeft) * (i + 1) / bumps;
+      cairo_curve_to(cr, x0 + 6, kHemY - 6, x1 - 6, kHemY - 6, x1, kHemY + 14);
     }
+    cairo_curve_to(cr, kRight, 1050, kRight - 6, 1200, kRight - 14, 1400);
+    cairo_close_path(cr);
   };
-  edge(kHemY - 6);
-  cairo_line_to(cr, kFootMirror, 1400);
-  cairo_line_to(cr, 0, 1400);
-  cairo_close_path(cr);
+  skirt();
   cv.FillOutlined(red, 4);
-  cairo_rectangle(cr, 0, kHemY + 6, kFootMirror, 46);  // the border
+  skirt();
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, kHemY, kFootMirror, 56);  // the border
   cv.Fill(gold);
-  for (double x = 12; x < kFootMirror; x += 34) {
-    cv.Polygon({{x, kHemY + 29}, {x + 12, kHemY + 44}, {x + 24, kHemY + 29}, {x + 12, kHemY + 14}});
+  for (double x = kLeft + 4; x < kRight; x += 34) {
+    cv.Polygon({{x, kHemY + 33}, {x + 12, kHemY + 48}, {x + 24, kHemY + 33}, {x + 12, kHemY + 18}});
     cv.Fill(ColorByName("maroon"), .8);
   }
-  for (double y : {kHemY + 6, kHemY + 52}) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, kFootMirror, y);
-  }
+  cairo_move_to(cr, 0, kHemY + 56);
+  cairo_line_to(cr, kFootMirror, kHemY + 56);
   cv.Stroke(gold.Darker(.3), 3);
   Rng rng("hem");
   for (int i = 0; i < 40; ++i) {
-    cv.Ellipse(rng.Range(0, kFootMirror), rng.Range(kHemY + 70, 1330), 5, 5);
+    cv.Ellipse(rng.Range(kLeft, kRight), rng.Range(kHemY + 75, 1330), 5, 5);
     cv.Fill(gold.Lighter(.2));
   }
+  cairo_restore(cr);
 }
 
 bool DrawLimbLayer(Canvas& cv, const LayerRequest& r, const ShapeFn& shape,

@@ -187,11 +187,12 @@ void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& o
     if (bride) DrawBrideHairBack(pen, ColorByName("hair"));
     cv.RoundRect(-.22, .7, .44, .5, .1);  // neck
     cv.Fill(skin.Darker(.08));
-    // shins and feet below the lap
+    // shins down to the feet, which rest on the carpet in front of the chair
+    const double feet = bride ? 8.6 : 8.0, hem = bride ? 8.45 : 4.8;
     for (int s = -1; s <= 1; s += 2) {
-      cv.Capsule({s * .55, 4.3}, {s * .5, 7.2}, .3);
+      cv.Capsule({s * .55, 4.3}, {s * .5, feet - .25}, .3);
       FillShaded(cv, bride ? skin : ColorByName("ivory"), line);
-      cv.Ellipse(s * .55, 7.45, .42, .22);
+      cv.Ellipse(s * .55, feet, .42, .22);
       FillShaded(cv, gold, line);
     }
     cairo_new_path(cr);  // the torso
@@ -205,9 +206,9 @@ void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& o
     cairo_new_path(cr);  // the lap: a lehenga to the floor, or a sherwani to the knees
     if (bride) {
       cairo_move_to(cr, -.72, 3.1);
-      cairo_curve_to(cr, -1.4, 4.5, -1.9, 6.5, -2.0, 7.4);
-      cairo_curve_to(cr, -1.0, 7.7, 1.0, 7.7, 2.0, 7.4);
-      cairo_curve_to(cr, 1.9, 6.5, 1.4, 4.5, .72, 3.1);
+      cairo_curve_to(cr, -1.4, 4.5, -1.9, 7.0, -2.0, hem);
+      cairo_curve_to(cr, -1.0, hem + .3, 1.0, hem + .3, 2.0, hem);
+      cairo_curve_to(cr, 1.9, 7.0, 1.4, 4.5, .72, 3.1);
     } else {
       cairo_move_to(cr, -.75, 3.1);
       cairo_curve_to(cr, -1.2, 3.6, -1.4, 4.2, -1.45, 4.8);
@@ -216,9 +217,9 @@ void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& o
     }
     cairo_close_path(cr);
     FillShaded(cv, outfit, line);
-    cairo_move_to(cr, bride ? -1.9 : -1.4, bride ? 7.1 : 4.6);  // gold hem
-    cairo_curve_to(cr, -.8, bride ? 7.4 : 4.8, .8, bride ? 7.4 : 4.8, bride ? 1.9 : 1.4,
-                   bride ? 7.1 : 4.6);
+    const double edge = bride ? 1.9 : 1.4;  // the gold border above the hem
+    cairo_move_to(cr, -edge, hem - .3);
+    cairo_curve_to(cr, -.8, hem, .8, hem, edge, hem - .3);
     cv.Stroke(gold, .18);
     if (bride) {  // the dupatta over her head's back and shoulder
       cairo_move_to(cr, .9, 1.2);
