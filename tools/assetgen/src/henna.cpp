@@ -221,11 +221,11 @@ void Digits(const Ink& ink, const MehndiLayout& L, double lw, int style, bool de
     double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
     double ux = dx / len, uy = dy / len, px = -uy * L.band * 1.3, py = ux * L.band * 1.3;
     auto at = [&](double t) { return Point{base.x + dx * t, base.y + dy * t}; };
-    cv.Capsule(at(.8), at(1.2), L.band * 1.1);  // the cap, cut off by the finger's outline
+    cv.Capsule(at(.86), at(1.2), L.band * 1.1);  // the cap, cut off by the finger's outline
     ink.Fill();
-    Point j = at(.45);
+    Point j = at(.55);
     for (double o : {-.05, .05}) {
-      Point q = at(.45 + o);
+      Point q = at(.55 + o);
       cairo_move_to(cr, q.x - px, q.y - py);
       cairo_line_to(cr, q.x + px, q.y + py);
     }
@@ -237,15 +237,31 @@ void Digits(const Ink& ink, const MehndiLayout& L, double lw, int style, bool de
       cv.Ellipse(j.x, j.y, L.band * .3, L.band * .3);
       ink.Stroke(lw * .6);
     }
-    if (dense) {
-      for (double t = .12; t < .38; t += .09) {
-        cv.Ellipse(at(t).x, at(t).y, lw * .7, lw * .7);
+    {  // a small stem with a pair of leaves between the joints
+      Point a = at(.12), b = at(.36);
+      cairo_move_to(cr, a.x, a.y);
+      cairo_line_to(cr, b.x, b.y);
+      ink.Stroke(lw * .6);
+      Point m = at(.26);
+      const double ang = std::atan2(uy, ux) - M_PI / 2;
+      cairo_save(cr);
+      cairo_translate(cr, m.x, m.y);
+      Petal(cr, ang + .8, 0, L.band * .6, L.band * .12);
+      Petal(cr, ang - .8, 0, L.band * .6, L.band * .12);
+      ink.Fill();
+      cairo_restore(cr);
+    }
+    if (dense) {  // a second pair of lines and a row of dots below the joint
+      for (double t : {.4, .44}) {
+        Point q = at(t);
+        cairo_move_to(cr, q.x - px, q.y - py);
+        cairo_line_to(cr, q.x + px, q.y + py);
+      }
+      ink.Stroke(lw * .6);
+      for (double t = .7; t < .84; t += .07) {
+        cv.Ellipse(at(t).x, at(t).y, lw * .6, lw * .6);
         ink.Fill();
       }
-      Point q = at(.68);
-      cairo_move_to(cr, q.x - px, q.y - py);
-      cairo_line_to(cr, q.x + px, q.y + py);
-      ink.Stroke(lw * .7);
     }
   }
   // the band along the bases of the four fingers (or toes) of each limb
@@ -333,6 +349,7 @@ void Pattern(const Ink& ink, const MehndiLayout& L, int n) {
         Lotus(ink, L.radius, lw, dense);
         break;
     }
+    if (dense) DotRing(ink, L.radius * 1.2, 30, lw * .55);  // fine dots round the motif
     cairo_restore(cr);
   }
   Digits(ink, L, lw, style, dense);
