@@ -221,8 +221,9 @@ void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
       item = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     }
     const bool groom = f[0] == "groom";
-    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str());
-    const double h = std::atof(f[3].c_str());
+    // given in the file's pixels; the canvas may be squeezed
+    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str()) * cv.squeeze();
+    const double h = std::atof(f[3].c_str()) * cv.squeeze();
     if (h <= 0) continue;
     // A figure's head centre stands 0.885 of its height above its feet.
     DrawPerson(cv, groom ? Person::kGroom : Person::kBride, x, headY + h * .885, h,
@@ -262,13 +263,15 @@ void PaintButton(const Entry&, const Params& p, Canvas& cv) {
   Rgb c = p.Color("color", "rose");
   bool round = p.Str("form", "round") == "round";
   double pad = 4;
+  // a round button is a circle as shown, bounded by the shorter side
+  const double radius = std::min(w, h) / 2 - pad;
   if (round)
-    cv.Ellipse(w / 2, h / 2 + 2, w / 2 - pad, h / 2 - pad);
+    cv.Ellipse(w / 2, h / 2 + 2, radius, radius);
   else
     cv.RoundRect(pad, pad + 2, w - 2 * pad, h - 2 * pad, std::min(w, h) * .3);
   cv.Fill(c.Darker(.35), .5);  // soft drop shadow
   if (round)
-    cv.Ellipse(w / 2, h / 2, w / 2 - pad, h / 2 - pad);
+    cv.Ellipse(w / 2, h / 2, radius, radius);
   else
     cv.RoundRect(pad, pad, w - 2 * pad, h - 2 * pad - 2, std::min(w, h) * .3);
   cv.FillOutlined(c, 3);
