@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace assetgen {
@@ -124,10 +126,13 @@ double Canvas::FitText(const std::string& text, double size, double max_width) {
 
 void Canvas::Label(const std::string& text, double cx, double cy, double size, const Rgb& ink,
                    bool tag) {
+  if (std::any_of(text.begin(), text.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+    ++words_written_;
   cairo_save(cr_);
   double ux = cx, uy = cy;
   cairo_user_to_device(cr_, &ux, &uy);
-  cairo_identity_matrix(cr_);  // text is always upright, in pixels
+  PixelSpace();  // text is always upright, in the pixels as shown
+  uy *= squeeze_;
   size = FitText(text, size, w_ - 8);
   cairo_font_extents_t fe;
   cairo_font_extents(cr_, &fe);

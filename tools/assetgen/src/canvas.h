@@ -66,12 +66,16 @@ class Canvas {
   // A short text centred on (cx, cy) in the current space, bold, in a rounded tag when `tag`.
   void Label(const std::string& text, double cx, double cy, double size, const Rgb& ink,
              bool tag = false);
+  // How many labels holding a letter were drawn: the pack's pictures carry no words but the
+  // game's own titles.
+  int words_written() const { return words_written_; }
   // Shrinks the text size until it fits `max_width`.
   double FitText(const std::string& text, double size, double max_width);
 
  private:
   int w_, h_;
   double squeeze_;
+  int words_written_ = 0;
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
