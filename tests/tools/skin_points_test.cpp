@@ -31,11 +31,11 @@ void PrintTo(const PointsCase& c, std::ostream* os) {
   *os << c.title;
 }
 
-// Skin tones of the cast, lit or shaded: warm, red over green over blue, neither yellow cloth
-// nor red silk nor gold nor hair.
+// Skin tones of the cast, lit, shaded or blushed: warm, red over green over blue, neither
+// yellow cloth nor red silk nor gold nor hair.
 bool IsSkin(const std::array<int, 4>& c) {
   const auto [r, g, b, a] = c;
-  return a > 200 && r >= 150 && r - g >= 20 && g - b >= 15 && r - b <= 140;
+  return a > 200 && r >= 150 && r - g >= 20 && g - b >= 5 && r - b <= 140;
 }
 
 bool Qualifies(const std::array<int, 4>& c, Lies lies) {
@@ -45,7 +45,7 @@ bool Qualifies(const std::array<int, 4>& c, Lies lies) {
     case Lies::kUnderPaste:
       return c[3] >= 100;  // the paste is translucent, but plainly there
     case Lies::kInHair:
-      return c[3] > 200 && c[0] < 100 && c[1] < 100 && c[2] < 100;
+      return c[3] > 200 && c[0] < 140 && c[1] < 140 && c[2] < 140;  // dark, strands and all
   }
   return false;
 }

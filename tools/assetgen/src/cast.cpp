@@ -34,11 +34,11 @@ void Curve(cairo_t* cr, Point a, Point b, Point c, Point d) {
 }  // namespace
 
 void InHeadFrame(Canvas& cv, Point eyes, double r, bool design_space,
-                 const std::function<void(HeadPen&)>& draw) {
+                 const std::function<void(HeadPen&)>& draw, double tall) {
   cairo_t* cr = cv.cr();
   cairo_save(cr);
   cairo_translate(cr, eyes.x, eyes.y);
-  cairo_scale(cr, r, design_space ? -r : r);
+  cairo_scale(cr, r, (design_space ? -r : r) * tall);
   // The outline is about 1/28 of the head, never thinner than 1.2 pixels on the picture.
   double dx = 1, dy = 0;
   cairo_user_to_device_distance(cr, &dx, &dy);
@@ -56,25 +56,6 @@ void FacePath(cairo_t* cr) {
   cairo_curve_to(cr, -.52, -1.14, -.92, -.62, -.86, 0);
   cairo_curve_to(cr, -.82, .46, -.44, kChinY, 0, kChinY);
   cairo_close_path(cr);
-}
-
-void FillShaded(Canvas& cv, const Rgb& c, double line) {
-  cairo_t* cr = cv.cr();
-  double x0, y0, x1, y1;
-  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-  // Lit from the upper left in whatever frame the path was built (y down in head frames).
-  cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x0 + (x1 - x0) * .35, y1);
-  Rgb hi = c.Lighter(.18), lo = c.Darker(.14);
-  cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, .55, c.r, c.g, c.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  Rgb o = c.Darker(.45);
-  cairo_set_line_width(cr, line);
-  SetRgba(cr, o, .9);
-  cairo_stroke(cr);
 }
 
 void DrawEye(HeadPen& pen, double x, Person who, const Rgb& iris) {
@@ -176,7 +157,7 @@ void DrawBrideHairBack(HeadPen& pen, const Rgb& c) {
   cairo_curve_to(cr, -1.12, 1.1, -1.02, .7, -1.05, .1);
   cairo_curve_to(cr, -1.1, -.8, -.75, kCrownY, 0, kCrownY);
   cairo_close_path(cr);
-  FillShaded(pen.cv, c, pen.line);
+  LitFillOutlined(pen.cv, c, pen.line);
 }
 
 void BrideHairFrontPath(cairo_t* cr) {
@@ -196,7 +177,7 @@ void DrawBrideHairFront(HeadPen& pen, const Rgb& c, bool tikka) {
   cairo_t* cr = cv.cr();
   auto shape = [&] { BrideHairFrontPath(cr); };
   shape();
-  FillShaded(cv, c, pen.line);
+  LitFillOutlined(cv, c, pen.line);
   shape();
   cairo_save(cr);
   cairo_clip(cr);
@@ -228,7 +209,7 @@ void DrawBrideHairFront(HeadPen& pen, const Rgb& c, bool tikka) {
   cairo_set_line_width(cr, pen.line * .7);
   cairo_stroke(cr);
   cv.Ellipse(0, -.53, .07, .09);
-  FillShaded(cv, ColorByName("gold"), pen.line * .6);
+  LitFillOutlined(cv, ColorByName("gold"), pen.line * .6);
   cv.Ellipse(0, -.53, .03, .04);
   cv.Fill(ColorByName("red"));
 }
@@ -283,10 +264,10 @@ void DrawTurban(HeadPen& pen, int n, const Rgb& c, bool tail) {
     cairo_line_to(cr, -.85, .7);
     cairo_curve_to(cr, -.95, .2, -.9, -.3, -.6, -.6);
     cairo_close_path(cr);
-    FillShaded(cv, c.Darker(.12), pen.line);
+    LitFillOutlined(cv, c.Darker(.12), pen.line);
   }
   shape();
-  FillShaded(cv, c, pen.line);
+  LitFillOutlined(cv, c, pen.line);
   shape();
   cairo_save(cr);
   cairo_clip(cr);
@@ -322,12 +303,12 @@ void DrawTurban(HeadPen& pen, int n, const Rgb& c, bool tail) {
     cairo_curve_to(cr, .25, by - .5, .15, by - .75, .32, top - .04);
     cairo_curve_to(cr, .05, by - .6, .0, by - .45, -.05, by - .1);
     cairo_close_path(cr);
-    FillShaded(cv, ColorByName(n % 2 ? "white" : "cream"), pen.line * .8);
+    LitFillOutlined(cv, ColorByName(n % 2 ? "white" : "cream"), pen.line * .8);
   }
   cv.Ellipse(0, by, .16, .19);
-  FillShaded(cv, ColorByName("gold"), pen.line * .8);
+  LitFillOutlined(cv, ColorByName("gold"), pen.line * .8);
   cv.Ellipse(0, by, .08, .1);
-  FillShaded(cv, stone, pen.line * .5);
+  LitFillOutlined(cv, stone, pen.line * .5);
   if (n >= 5) {  // a string of pearls hanging from the brooch
     for (int i = 0; i < 7; ++i) {
       double a = M_PI * (.15 + .7 * i / 6);
@@ -344,14 +325,14 @@ void DrawCastHead(HeadPen& pen, Person who, int turban, bool jewels) {
   const Rgb skin = ColorByName(bride ? "skin" : "skin2"), hair = ColorByName("hair");
   for (int s = -1; s <= 1; s += 2) {
     cv.Ellipse(s * .86, .08, .13, .2);
-    FillShaded(cv, skin, pen.line);
+    LitFillOutlined(cv, skin, pen.line);
   }
   FacePath(cr);
-  FillShaded(cv, skin, pen.line);
+  LitFillOutlined(cv, skin, pen.line);
   if (bride)
     for (int s = -1; s <= 1; s += 2) {  // earrings
       cv.Ellipse(s * .9, .33, .07, .1);
-      FillShaded(cv, ColorByName("gold"), pen.line * .6);
+      LitFillOutlined(cv, ColorByName("gold"), pen.line * .6);
     }
   for (int s = -1; s <= 1; s += 2) Glow(cv, {s * .52, .34}, .2, .13, ColorByName("rose"), .45);
   for (int s = -1; s <= 1; s += 2) {
@@ -371,8 +352,10 @@ void DrawCastHead(HeadPen& pen, Person who, int turban, bool jewels) {
   DrawSmile(pen, who, ColorByName("#D2506A"));
   if (bride) {
     DrawBrideHairFront(pen, hair, jewels);
-    cv.Ellipse(0, -.3, .045, .045);  // bindi
-    cv.Fill(ColorByName("red"));
+    if (jewels) {
+      cv.Ellipse(0, -.3, .045, .045);  // bindi
+      cv.Fill(ColorByName("red"));
+    }
   } else {
     DrawGroomFace(pen);
     if (turban >= 0) DrawTurban(pen, turban, ColorByName("saffron"), true);
@@ -403,10 +386,6 @@ void DrawCastHand(Canvas& cv, Point wrist, double angle, double size, const Rgb&
   SetRgba(cr, skin);
   cairo_fill(cr);
   cairo_restore(cr);
-}
-
-void GroundShadow(Canvas& cv, double cx, double y, double rx, double ry) {
-  Glow(cv, {cx, y}, rx, ry, ColorByName("black"), .28);
 }
 
 }  // namespace assetgen

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "canvas.h"
+#include "shading.h"
 
 namespace assetgen {
 
@@ -29,9 +30,15 @@ struct HeadPen {
   double line;
 };
 
-// Runs `draw` in the head frame of a head of radius `r` whose eyes are centred on `eyes`.
+// Pictures that must keep their points (the groom's parts, the mandap couple, the turmeric
+// bride) are drawn unstretched, and the squeezed layer shows them at 0.8 of their height; their
+// heads are drawn this much taller, so that they still show round.
+constexpr double kTallHead = 1 / .8;
+
+// Runs `draw` in the head frame of a head of radius `r` whose eyes are centred on `eyes`; the
+// frame is `tall` times as tall as wide.
 void InHeadFrame(Canvas& cv, Point eyes, double r, bool design_space,
-                 const std::function<void(HeadPen&)>& draw);
+                 const std::function<void(HeadPen&)>& draw, double tall = 1);
 
 // The face's outline as the current path (cranium, cheeks and chin).
 void FacePath(cairo_t* cr);
@@ -40,8 +47,8 @@ void FacePath(cairo_t* cr);
 void FillShaded(Canvas& cv, const Rgb& c, double line);
 
 // The head: ears, face, eyes, brows, nose, smile, blush and front hair (the groom's turban when
-// `turban` >= 0), the bride's maang tikka when `jewels`. The bride's back hair goes behind her
-// body, so it is drawn apart, first.
+// `turban` >= 0), the bride's maang tikka and bindi when `jewels`. The bride's back hair goes
+// behind her body, so it is drawn apart, first.
 void DrawCastHead(HeadPen& pen, Person who, int turban = 0, bool jewels = true);
 // Pieces of the head the layered faces also use.
 void DrawEye(HeadPen& pen, double x, Person who, const Rgb& iris);
@@ -58,8 +65,5 @@ void DrawTurban(HeadPen& pen, int n, const Rgb& c, bool tail);
 // A small hand (palm, four fingers and a thumb) at `wrist`, pointing along `angle` (radians,
 // y down), `size` long.
 void DrawCastHand(Canvas& cv, Point wrist, double angle, double size, const Rgb& skin, double line);
-
-// A soft ground shadow under a figure standing at (cx, y).
-void GroundShadow(Canvas& cv, double cx, double y, double rx, double ry);
 
 }  // namespace assetgen

@@ -114,10 +114,10 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
   } else if (part == "head") {
     for (int s = -1; s <= 1; s += 2) {
       cv.Ellipse(kFace.x + s * (kFaceRx + 2), 660, 24, 42);
-      FillShaded(cv, skin, 3);
+      LitFillOutlined(cv, skin, 3);
     }
     FacePiece(cv);
-    FillShaded(cv, skin, 4);
+    LitFillOutlined(cv, skin, 4);
     Eyes([&](double x) {
       cv.Ellipse(x, kEyeY, 36, 18);
       cv.Fill(ColorByName("white"));
@@ -527,9 +527,10 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
     cv.RoundRect(kGroomEyes.x - 22, 760, 44, 80, 12);  // the neck
     cv.Fill(skin.Darker(.08));
     cv.RoundRect(kGroomEyes.x - 42, 738, 84, 52, 14);  // the high collar, above the kurta's
-    FillShaded(cv, ColorByName("gold"), 3);
-    InHeadFrame(cv, kGroomEyes, kGroomHeadR, true,
-                [&](HeadPen& pen) { DrawCastHead(pen, Person::kGroom, -1); });
+    LitFillOutlined(cv, ColorByName("gold"), 3);
+    InHeadFrame(
+        cv, kGroomEyes, kGroomHeadR, true,
+        [&](HeadPen& pen) { DrawCastHead(pen, Person::kGroom, -1); }, kTallHead);
   } else if (r.part == "kurta") {
     Rgb c = Pick(n, {"cream", "cream", "gold", "maroon", "navy", "ivory", "teal", "purple",
                      "orange", "green", "rose"});
@@ -598,8 +599,9 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
   } else if (r.part == "turban") {
     Rgb c = Pick(n, {"saffron", "saffron", "red", "rose", "gold", "orange", "maroon", "teal",
                      "purple", "magenta", "green"});
-    InHeadFrame(cv, kGroomEyes, kGroomHeadR, true,
-                [&](HeadPen& pen) { DrawTurban(pen, n, c, false); });
+    InHeadFrame(
+        cv, kGroomEyes, kGroomHeadR, true, [&](HeadPen& pen) { DrawTurban(pen, n, c, false); },
+        kTallHead);
   } else {
     return false;
   }
@@ -610,7 +612,7 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
 // (the same pieces) covers every one of the 31 checkpoints.
 namespace {
 constexpr Point kHaldiEyes{398, 800};
-constexpr double kHaldiHeadR = 80;
+constexpr double kHaldiHeadR = 78;
 
 // A hand hanging down from its palm at `palm`, the thumb toward the body (`inward`).
 void HaldiHand(Canvas& cv, const PieceFn& use, Point palm, int inward) {
@@ -626,7 +628,8 @@ void HaldiHand(Canvas& cv, const PieceFn& use, Point palm, int inward) {
 }
 
 void HaldiSkin(Canvas& cv, const PieceFn& use) {
-  InHeadFrame(cv, kHaldiEyes, kHaldiHeadR, true, [&](HeadPen&) { FacePath(cv.cr()); });
+  InHeadFrame(
+      cv, kHaldiEyes, kHaldiHeadR, true, [&](HeadPen&) { FacePath(cv.cr()); }, kTallHead);
   use();
   cv.RoundRect(372, 680, 52, 70, 14);
   use();
@@ -707,8 +710,9 @@ void TurmericPaste(Canvas& cv) {
 bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
   cairo_t* cr = cv.cr();
   if (r.part == "girl") {
-    InHeadFrame(cv, kHaldiEyes, kHaldiHeadR, true,
-                [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); });
+    InHeadFrame(
+        cv, kHaldiEyes, kHaldiHeadR, true,
+        [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); }, kTallHead);
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
     HaldiBlouse(cv);
     cv.FillOutlined(ColorByName("yellow"), 3);
@@ -721,8 +725,9 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
       cairo_line_to(cr, x + 6, 413);
     }
     cv.Stroke(ColorByName("yellow"), 5, .8);
-    InHeadFrame(cv, kHaldiEyes, kHaldiHeadR, true,
-                [&](HeadPen& pen) { DrawCastHead(pen, Person::kBride, 0, false); });
+    InHeadFrame(
+        cv, kHaldiEyes, kHaldiHeadR, true,
+        [&](HeadPen& pen) { DrawCastHead(pen, Person::kBride, 0, false); }, kTallHead);
   } else if (r.part == "turmeric") {
     InsideShape(cv, HaldiSkin, [&] { TurmericPaste(cv); });
     cairo_save(cr);
@@ -732,16 +737,19 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
     HaldiBand(cv);
     cairo_fill(cr);
     // her eyes, her smile and her hair stay clear
-    InHeadFrame(cv, kHaldiEyes, kHaldiHeadR, true, [&](HeadPen&) {
-      for (int s = -1; s <= 1; s += 2) {
-        cv.Ellipse(s * EyeDx(Person::kBride), 0, .3, .24);
-        cairo_fill(cr);
-      }
-      cv.Ellipse(0, .57, .26, .16);
-      cairo_fill(cr);
-      BrideHairFrontPath(cr);
-      cairo_fill(cr);
-    });
+    InHeadFrame(
+        cv, kHaldiEyes, kHaldiHeadR, true,
+        [&](HeadPen&) {
+          for (int s = -1; s <= 1; s += 2) {
+            cv.Ellipse(s * EyeDx(Person::kBride), 0, .3, .24);
+            cairo_fill(cr);
+          }
+          cv.Ellipse(0, .57, .26, .16);
+          cairo_fill(cr);
+          BrideHairFrontPath(cr);
+          cairo_fill(cr);
+        },
+        kTallHead);
     cairo_restore(cr);
   } else {
     return false;
@@ -762,17 +770,17 @@ bool DrawGajraLayer(Canvas& cv, const LayerRequest& r) {
     Silhouette(cv, back, ColorByName("rose"), 4);
     InsideShape(cv, back, [&] {
       cv.RoundRect(300, 250, 170, 200, 60);  // the blouse's open back
-      FillShaded(cv, ColorByName("skin"), 3);
+      LitFillOutlined(cv, ColorByName("skin"), 3);
       cv.RoundRect(200, 40, 370, 30, 8);  // the hem's gold border
       cv.Fill(ColorByName("gold"));
     });
     cv.RoundRect(345, 400, 80, 110, 30);
-    FillShaded(cv, ColorByName("skin"), 3);
+    LitFillOutlined(cv, ColorByName("skin"), 3);
     for (int s = -1; s <= 1; s += 2) {  // ears and earrings at the sides of her head
       cv.Ellipse(385 + s * 108, 600, 16, 26);
-      FillShaded(cv, ColorByName("skin"), 3);
+      LitFillOutlined(cv, ColorByName("skin"), 3);
       cv.Ellipse(385 + s * 110, 560, 9, 12);
-      FillShaded(cv, ColorByName("gold"), 2);
+      LitFillOutlined(cv, ColorByName("gold"), 2);
     }
     auto head = [&](Canvas& c2, const PieceFn& use) {
       c2.Ellipse(385, 610, 112, 118);

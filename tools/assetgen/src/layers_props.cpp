@@ -311,15 +311,15 @@ bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The mandap couple: the groom seated on the right with his eyes at (557, 850), the bride on
-// the left with hers at (203, 821.5); tilaks go between their brows, the sindoor in her
+// The mandap couple: the groom seated on the right with his eyes at (557, 845), the bride on
+// the left with hers at (203, 821.7); tilaks go between their brows, the sindoor in her
 // parting, the garlands, mangalsutra and bandhan on their chests.
 bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
   const std::string& part = r.part;
   if (part == "groom") {
-    DrawSeatedPerson(cv, Person::kGroom, {557, 850}, 56, ColorByName("cream"));
+    DrawSeatedPerson(cv, Person::kGroom, {557, 845}, 50, ColorByName("cream"));
   } else if (part == "bride") {
-    DrawSeatedPerson(cv, Person::kBride, {203, 821.5}, 57, ColorByName("red"));
+    DrawSeatedPerson(cv, Person::kBride, {203, 821.7}, 45.4, ColorByName("red"));
   } else if (part == "tilak") {
     cv.RoundRect(-5, -14, 10, 28, 5);
     cv.Fill(ColorByName("red"));

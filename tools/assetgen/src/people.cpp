@@ -79,13 +79,13 @@ void Bride(const Body& b, const Rgb& outfit) {
   b.CurveTo(.07, .62, .1, .68, .09, .745);
   b.CurveTo(.05, .765, -.05, .765, -.09, .745);
   cairo_close_path(cr);
-  FillShaded(cv, outfit.Darker(.1), b.line);
+  LitFillOutlined(cv, outfit.Darker(.1), b.line);
   b.Move(-.062, .57);  // the lehenga, flaring from the waist to the floor
   b.CurveTo(-.1, .4, -.2, .15, -.235, .035);
   b.CurveTo(-.12, .0, .12, .0, .235, .035);
   b.CurveTo(.2, .15, .1, .4, .062, .57);
   cairo_close_path(cr);
-  FillShaded(cv, outfit, b.line);
+  LitFillOutlined(cv, outfit, b.line);
   for (int k = -3; k <= 3; ++k) {  // pleats
     b.Move(k * .012, .56);
     b.CurveTo(k * .03, .35, k * .06, .15, k * .07, .03);
@@ -129,13 +129,13 @@ void Groom(const Body& b, const Rgb& outfit) {
   for (int s = -1; s <= 1; s += 2) {  // churidar legs and pointed mojari
     Point hip = b.P(s * .042, .34), ankle = b.P(s * .04, .035);
     cv.Capsule(hip, ankle, b.h * .026);
-    FillShaded(cv, trousers, b.line);
+    LitFillOutlined(cv, trousers, b.line);
     b.Move(s * .015, .03);
     b.CurveTo(s * .03, .05, s * .07, .04, s * .09, .035);
     b.CurveTo(s * .1, .045, s * .105, .03, s * .09, .012);
     b.Line(s * .015, .005);
     cairo_close_path(cr);
-    FillShaded(cv, gold, b.line);
+    LitFillOutlined(cv, gold, b.line);
   }
   Neck(b, skin);
   b.Move(-.1, .745);  // the sherwani, to the knees
@@ -144,14 +144,14 @@ void Groom(const Body& b, const Rgb& outfit) {
   b.CurveTo(.12, .45, .11, .6, .1, .745);
   b.CurveTo(.05, .765, -.05, .765, -.1, .745);
   cairo_close_path(cr);
-  FillShaded(cv, outfit, b.line);
+  LitFillOutlined(cv, outfit, b.line);
   b.Move(0, .76);  // the opening and its buttons
   b.Line(0, .29);
   cv.Stroke(outfit.Darker(.3), b.line);
   for (int i = 0; i < 6; ++i) {
     Point p = b.P(.008, .72 - i * .065);
     cv.Ellipse(p.x, p.y, b.h * .007, b.h * .007);
-    FillShaded(cv, gold, b.line * .5);
+    LitFillOutlined(cv, gold, b.line * .5);
   }
   b.Move(-.125, .33);  // embroidered hem
   b.CurveTo(-.05, .31, .05, .31, .125, .33);
@@ -161,7 +161,7 @@ void Groom(const Body& b, const Rgb& outfit) {
   cv.Stroke(ColorByName("maroon"), b.h * .03, .9);
   Point collar = b.P(-.03, .775);  // the high gold collar
   cv.RoundRect(collar.x, collar.y, b.h * .06, b.h * .03, b.h * .01);
-  FillShaded(cv, gold, b.line * .8);
+  LitFillOutlined(cv, gold, b.line * .8);
   for (int s = -1; s <= 1; s += 2) Arm(b, s, outfit.Darker(.06), skin, false);
   Head(b, Person::kGroom, false);
 }
@@ -181,28 +181,33 @@ void DrawPerson(Canvas& cv, Person who, double cx, double base_y, double height,
 void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& outfit) {
   const bool bride = who == Person::kBride;
   const Rgb skin = ColorByName(bride ? "skin" : "skin2"), gold = ColorByName("gold");
+  // the head is drawn taller, the body not: see kTallHead
+  if (bride)
+    InHeadFrame(
+        cv, eyes, r, true, [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); },
+        kTallHead);
   InHeadFrame(cv, eyes, r, true, [&](HeadPen& pen) {
     cairo_t* cr = cv.cr();
     const double line = pen.line;
-    if (bride) DrawBrideHairBack(pen, ColorByName("hair"));
-    cv.RoundRect(-.22, .7, .44, .5, .1);  // neck
+    cairo_scale(cr, 1.15, 1);             // a little broader than the head's units
+    cv.RoundRect(-.22, .7, .44, .8, .1);  // neck
     cv.Fill(skin.Darker(.08));
     // shins down to the feet, which rest on the carpet in front of the chair
-    const double feet = bride ? 8.6 : 8.0, hem = bride ? 8.45 : 4.8;
+    const double feet = bride ? 9.4 : 9.0, hem = bride ? 9.25 : 4.8;
     for (int s = -1; s <= 1; s += 2) {
       cv.Capsule({s * .55, 4.3}, {s * .5, feet - .25}, .3);
-      FillShaded(cv, bride ? skin : ColorByName("ivory"), line);
+      LitFillOutlined(cv, bride ? skin : ColorByName("ivory"), line);
       cv.Ellipse(s * .55, feet, .42, .22);
-      FillShaded(cv, gold, line);
+      LitFillOutlined(cv, gold, line);
     }
     cairo_new_path(cr);  // the torso
-    cairo_move_to(cr, -1.0, 1.15);
-    cairo_curve_to(cr, -1.05, 2.0, -.75, 2.8, -.7, 3.3);
+    cairo_move_to(cr, -1.0, 1.4);
+    cairo_curve_to(cr, -1.05, 2.1, -.75, 2.8, -.7, 3.3);
     cairo_line_to(cr, .7, 3.3);
-    cairo_curve_to(cr, .75, 2.8, 1.05, 2.0, 1.0, 1.15);
-    cairo_curve_to(cr, .5, .95, -.5, .95, -1.0, 1.15);
+    cairo_curve_to(cr, .75, 2.8, 1.05, 2.1, 1.0, 1.4);
+    cairo_curve_to(cr, .5, 1.2, -.5, 1.2, -1.0, 1.4);
     cairo_close_path(cr);
-    FillShaded(cv, bride ? outfit.Darker(.1) : outfit, line);
+    LitFillOutlined(cv, bride ? outfit.Darker(.1) : outfit, line);
     cairo_new_path(cr);  // the lap: a lehenga to the floor, or a sherwani to the knees
     if (bride) {
       cairo_move_to(cr, -.72, 3.1);
@@ -216,7 +221,7 @@ void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& o
       cairo_curve_to(cr, 1.4, 4.2, 1.2, 3.6, .75, 3.1);
     }
     cairo_close_path(cr);
-    FillShaded(cv, outfit, line);
+    LitFillOutlined(cv, outfit, line);
     const double edge = bride ? 1.9 : 1.4;  // the gold border above the hem
     cairo_move_to(cr, -edge, hem - .3);
     cairo_curve_to(cr, -.8, hem, .8, hem, edge, hem - .3);
@@ -229,19 +234,24 @@ void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& o
       cairo_move_to(cr, 0, 1.0);
       cairo_line_to(cr, 0, 4.9);
       cv.Stroke(outfit.Darker(.3), line);
-      cv.RoundRect(-.3, .85, .6, .3, .1);  // collar
-      FillShaded(cv, gold, line);
+      cv.RoundRect(-.3, 1.1, .6, .3, .1);  // collar
+      LitFillOutlined(cv, gold, line);
     }
     for (int s = -1; s <= 1; s += 2) {  // arms down to hands folded in the lap
-      cv.Capsule({s * .95, 1.35}, {s * 1.1, 2.6}, bride ? .2 : .28);
-      FillShaded(cv, bride ? skin : outfit.Darker(.06), line);
+      cv.Capsule({s * .95, 1.6}, {s * 1.1, 2.6}, bride ? .2 : .28);
+      LitFillOutlined(cv, bride ? skin : outfit.Darker(.06), line);
       cv.Capsule({s * 1.1, 2.6}, {s * .35, 3.4}, bride ? .19 : .26);
-      FillShaded(cv, bride ? skin : outfit.Darker(.06), line);
+      LitFillOutlined(cv, bride ? skin : outfit.Darker(.06), line);
     }
     DrawCastHand(cv, {-.3, 3.35}, .1, .55, skin, line);
     DrawCastHand(cv, {.3, 3.35}, M_PI - .1, .55, skin, line);
-    DrawCastHead(pen, who, 0, !bride);  // her tilak takes the maang tikka's place
   });
+  InHeadFrame(
+      cv, eyes, r, true,
+      [&](HeadPen& pen) {
+        DrawCastHead(pen, who, 0, !bride);  // her tilak takes the maang tikka's place
+      },
+      kTallHead);
 }
 
 }  // namespace assetgen
