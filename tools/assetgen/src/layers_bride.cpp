@@ -15,6 +15,8 @@ namespace {
 constexpr Point kFace{369, 695};
 constexpr double kFaceRx = 140;
 constexpr double kEyeDx = 62, kEyeY = 705;
+// Large eyes, as the cast has: every eye layer shares this white.
+constexpr double kEyeRx = 40, kEyeRy = 23;
 constexpr double kHairline = 855;
 
 const Rgb Pick(int n, std::initializer_list<const char*> names) {
@@ -119,11 +121,11 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     FacePiece(cv);
     LitFillOutlined(cv, skin, 4);
     Eyes([&](double x) {
-      cv.Ellipse(x, kEyeY, 36, 18);
+      cv.Ellipse(x, kEyeY, kEyeRx, kEyeRy);
       cv.Fill(ColorByName("white"));
-      cairo_arc(cv.cr(), x, kEyeY - 14, 40, M_PI * .22, M_PI * .78);  // the lid's crease
+      cairo_arc(cv.cr(), x, kEyeY - 16, 46, M_PI * .22, M_PI * .78);  // the lid's crease
       cv.Stroke(skin.Darker(.3), 2.5);
-      cairo_arc(cv.cr(), x, kEyeY + 4, 34, M_PI * 1.15, M_PI * 1.85);  // the lower lashes
+      cairo_arc(cv.cr(), x, kEyeY + 18, 42, M_PI * 1.2, M_PI * 1.8);  // the lower lashes
       cv.Stroke(ColorByName("hair"), 2, .6);
     });
     cairo_move_to(cv.cr(), kFace.x - 4, 680);  // the nose and its nostrils
@@ -145,19 +147,19 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
                         "black", "teal", "#B58A4A"});
     Eyes([&](double x) {
       cairo_save(cv.cr());
-      cv.Ellipse(x, kEyeY, 36, 18);  // inside the eye's white
+      cv.Ellipse(x, kEyeY, kEyeRx, kEyeRy);  // inside the eye's white
       cairo_clip(cv.cr());
-      cairo_pattern_t* g = cairo_pattern_create_linear(0, kEyeY + 16, 0, kEyeY - 16);
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, kEyeY + 20, 0, kEyeY - 20);
       Rgb top = iris.Darker(.45), bottom = iris.Lighter(.3);
       cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
       cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
-      cv.Ellipse(x, kEyeY, 16, 16);
+      cv.Ellipse(x, kEyeY, 20, 20);
       cairo_set_source(cv.cr(), g);
       cairo_fill(cv.cr());
       cairo_pattern_destroy(g);
-      cv.Ellipse(x, kEyeY, 7, 7);
+      cv.Ellipse(x, kEyeY, 9, 9);
       cv.Fill(ColorByName("black"));
-      cv.Ellipse(x + 5, kEyeY + 6, 4.5, 4.5);  // two highlights
+      cv.Ellipse(x + 6, kEyeY + 7, 6, 6);  // two highlights
       cv.Fill(ColorByName("white"));
       cv.Ellipse(x - 6, kEyeY - 6, 2, 2);
       cv.Fill(ColorByName("white"), .9);
@@ -165,7 +167,7 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     });
   } else if (part == "eyeline") {
     Eyes([&](double x) {
-      cv.Ellipse(x, kEyeY, 37, 19);
+      cv.Ellipse(x, kEyeY, kEyeRx + 1, kEyeRy + 1);
       cv.Stroke(ColorByName("black"), 3);
     });
   } else if (part == "eyelashes") {
@@ -174,7 +176,7 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Eyes([&](double x) {
       for (int i = 0; i < count; ++i) {
         double a = M_PI * (.15 + .7 * i / (count - 1));
-        double bx = x + std::cos(a) * 36, by = kEyeY + std::sin(a) * 18;
+        double bx = x + std::cos(a) * kEyeRx, by = kEyeY + std::sin(a) * kEyeRy;
         cairo_move_to(cv.cr(), bx, by);
         cairo_line_to(cv.cr(), bx + std::cos(a) * len, by + std::sin(a) * len * 1.4);
       }
@@ -184,7 +186,7 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Rgb c = Pick(n, {"purple", "blue", "teal", "rose", "gold", "green", "brown", "magenta", "navy",
                      "orange", "silver"});
     Eyes([&](double x) {
-      cv.Ellipse(x, 728, 44, 20);
+      cv.Ellipse(x, 731, 48, 21);
       cv.Fill(c, .55);
     });
   } else if (part == "eyebrows") {
@@ -407,10 +409,15 @@ void DressArms(Canvas& cv) {
 // saree), each design with its own colour and pattern.
 bool DrawBrideBodyLayer(Canvas& cv, const LayerRequest& r) {
   Rgb skin = ColorByName("skin"), gold = ColorByName("gold");
-  if (r.part == "lower") {  // the feet under the hem
+  if (r.part == "lower") {  // legs in churidar under the skirt, and pointed mojari
     for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(kBodyX + s * 40, 108, 36, 16);
-      cv.FillOutlined(gold, 3);
+      cv.Capsule({kBodyX + s * 34, 330}, {kBodyX + s * 38, 130}, 22);
+      LitFillOutlined(cv, ColorByName("ivory"), 3);
+      cairo_move_to(cv.cr(), kBodyX + s * 14, 140);
+      cairo_curve_to(cv.cr(), kBodyX + s * 10, 100, kBodyX + s * 60, 92, kBodyX + s * 84, 104);
+      cairo_curve_to(cv.cr(), kBodyX + s * 70, 118, kBodyX + s * 66, 140, kBodyX + s * 60, 140);
+      cairo_close_path(cv.cr());
+      LitFillOutlined(cv, gold, 3);
     }
     return true;
   }
@@ -633,15 +640,14 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   use();
   cv.RoundRect(372, 680, 52, 70, 14);
   use();
-  cv.Ellipse(300, 650, 36, 34);
+  cv.RoundRect(266, 604, 270, 84, 40);  // bare shoulders, from arm to arm
   use();
   cv.Capsule({302, 655}, {285, 544}, 28);
   use();
   cv.Capsule({285, 544}, {256, 288}, 20);
   use();
   HaldiHand(cv, use, {255, 268}, 1);
-  cv.Ellipse(495, 645, 42, 36);
-  use();
+
   cv.Capsule({488, 650}, {527, 531}, 30);
   use();
   cv.Capsule({527, 531}, {552, 328}, 20);
