@@ -24,12 +24,12 @@ Buffer DulcimerPart(const Score& score, size_t n, Rng& rng) {
   Buffer b(n);
   for (const ScoreNote& note : score.dulcimer) {
     const double f = Frequency(note.pitch);
-    Dulcimer(b, StepSample(note.step), f, 1.6, .5, rng);
+    Dulcimer(b, StepSample(note.step), f, 1.6, 1.6, rng);
     if (note.length < kTremoloFrom) continue;
     // the hammers keep striking a held note, softly and alternately
     const double held = (note.length - 1) * kStepSeconds;
     for (double t = kTremoloSeconds; t < held; t += kTremoloSeconds)
-      Dulcimer(b, StepSample(note.step) + Samples(t), f, .5, .22, rng);
+      Dulcimer(b, StepSample(note.step) + Samples(t), f, .5, .7, rng);
   }
   return b;
 }
@@ -39,7 +39,7 @@ Buffer ReedPart(const Score& score, size_t n, Rng& rng) {
   for (const ScoreNote& note : score.reed)
     line.push_back({note.step * kStepSeconds, note.length * kStepSeconds, Frequency(note.pitch)});
   Buffer b(n);
-  Reed(b, line, .5, rng);
+  Reed(b, line, .34, rng);
   return b;
 }
 
@@ -49,7 +49,7 @@ Buffer DroneStrings(int steps, int offset, size_t n, Rng& rng) {
   Buffer b(n);
   for (int s = offset; s < steps + offset; s += kStepsPerCycle / 4) {
     const size_t k = static_cast<size_t>((s / (kStepsPerCycle / 4)) % 4);
-    DroneString(b, StepSample(s), Frequency(kPlucks[k] - 12), .2, rng);
+    DroneString(b, StepSample(s), Frequency(kPlucks[k] - 12), .25, rng);
   }
   return b;
 }
@@ -79,16 +79,16 @@ Buffer Dholak(const Score& score, size_t n, Rng& rng) {
   Buffer b(n);
   for (const DrumHit& hit : score.drums) {
     const size_t at = StepSample(hit.step);
-    if (hit.stroke == 'B' || hit.stroke == 'X') Drum(b, at, Stroke::kBass, .55, rng);
-    if (hit.stroke == 'o' || hit.stroke == 'X') Drum(b, at, Stroke::kOpen, .3, rng);
-    if (hit.stroke == 's') Drum(b, at, Stroke::kSlap, .22, rng);
+    if (hit.stroke == 'B' || hit.stroke == 'X') Drum(b, at, Stroke::kBass, .23, rng);
+    if (hit.stroke == 'o' || hit.stroke == 'X') Drum(b, at, Stroke::kOpen, .25, rng);
+    if (hit.stroke == 's') Drum(b, at, Stroke::kSlap, .4, rng);
   }
   return b;
 }
 
 Buffer Cymbals(const Score& score, size_t n, Rng& rng) {
   Buffer b(n);
-  for (int step : score.cymbals) Manjira(b, StepSample(step), .05, rng);
+  for (int step : score.cymbals) Manjira(b, StepSample(step), .06, rng);
   return b;
 }
 

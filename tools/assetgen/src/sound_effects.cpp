@@ -140,17 +140,21 @@ Buffer Jingle(double seconds, const Params& p, Rng&) {
 // One voice of the crowd calling "yay": a buzzing voice whose pitch rises and falls while its
 // vowel opens from "a" to "e".
 void Yay(Buffer& out, size_t at, double seconds, double f0, double gain, Rng& rng) {
-  Filter first(Filter::Kind::kBand, 5), second(Filter::Kind::kBand, 6);
+  Filter first(Filter::Kind::kBand, 5), second(Filter::Kind::kBand, 6),
+      third(Filter::Kind::kBand, 6);
   const size_t n = Samples(seconds);
-  const double f1 = rng.Range(700, 850), f2 = rng.Range(1100, 1300);
+  const double f1 = rng.Range(700, 850), f2 = rng.Range(1100, 1300), wobble = rng.Range(5, 7);
   double phase = 0;
   for (size_t i = 0; i < n && at + i < out.size(); ++i) {
     const double t = static_cast<double>(i) / n;
-    const double f = f0 * (.9 + .4 * std::sin(M_PI * std::min(1.0, t * 1.6)) - .15 * t);
+    const double f = f0 * (.9 + .4 * std::sin(M_PI * std::min(1.0, t * 1.6)) - .15 * t) *
+                     (1 + .02 * std::sin(kTau * wobble * SecondsAt(i)));
     phase += f / kSampleRate;
     phase -= std::floor(phase);
-    const float saw = static_cast<float>(2 * phase - 1 + rng.Range(-.15, .15));
-    const double vowel = first.Step(saw, f1 - 350 * t) + .7 * second.Step(saw, f2 + 1000 * t);
+    // a buzzing voice with breath in it
+    const float source = static_cast<float>(2 * phase - 1 + rng.Range(-.5, .5));
+    const double vowel = first.Step(source, f1 - 350 * t) +
+                         .8 * second.Step(source, f2 + 1000 * t) + .4 * third.Step(source, 2700);
     const double env = std::min(1.0, t * 12) * std::pow(1 - t, .6);
     out[at + i] += static_cast<float>(gain * env * vowel);
   }
@@ -164,9 +168,9 @@ Buffer Cheer(double seconds, const Params&, Rng& rng) {
     Yay(b, Samples(rng.Range(0, .25)), seconds * rng.Range(.55, .8),
         high ? rng.Range(230, 330) : rng.Range(120, 170), rng.Range(.5, 1), rng);
   }
-  for (int c = 0; c < 5; ++c)
+  for (int c = 0; c < 6; ++c)
     for (double t = rng.Range(.05, .2); t < seconds - .25; t += rng.Range(.2, .27))
-      Burst(b, Samples(t), rng.Range(1000, 2200), 1.2, .012, rng.Range(.8, 1.6), rng);
+      Burst(b, Samples(t), rng.Range(900, 2500), 1.2, .01, rng.Range(2, 4), rng);
   for (size_t i = 0; i < b.size(); ++i)
     b[i] *= static_cast<float>(std::min(1.0, SecondsAt(b.size() - i) / .4));
   return b;
@@ -191,7 +195,8 @@ Buffer Water(double seconds, const Params& p, Rng& rng) {
 Buffer Shower(double seconds, const Params& p, Rng& rng) {
   Buffer b = Noise(Samples(seconds + kLoopFade), rng);
   HighPass(b, p.Num("tone", 1500));
-  for (auto& v : b) v *= .25f;
+  LowPass(b, 9000);
+  for (auto& v : b) v *= .15f;
   for (int k = 0; k < static_cast<int>(seconds * 220); ++k)
     Burst(b, static_cast<size_t>(rng.Range(0, b.size())), rng.Range(1800, 6000), 2,
           rng.Range(.002, .006), rng.Range(.3, 1.2), rng);
