@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "manifest.h"
 #include "params.h"
 #include "sound_buffer.h"
 

@@ -8,6 +8,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kCyclesPerSection = 4;
+enum class Groove { kPlain, kBusy };
 using Lines = std::array<const char*, kCyclesPerSection>;
 
 struct Section {

@@ -28,8 +28,6 @@ struct Phrase {
 };
 Phrase ParsePhrase(const std::string& line, int first_step);
 
-enum class Groove { kPlain, kBusy };
-
 struct DrumHit {
   int step;
   char stroke;  // 'B' bass, 'o' open treble, 's' slap, 'X' bass and treble together
