@@ -26,6 +26,15 @@ void Glow(Canvas& cv, Point at, double rx, double ry, const Rgb& c, double alpha
   cairo_restore(cr);
 }
 
+// Fills the path `shape` builds, lit, with its outline, then clips to it; the caller restores.
+void FillThenClip(HeadPen& pen, const std::function<void()>& shape, const Rgb& c) {
+  shape();
+  LitFillOutlined(pen.cv, c, pen.line);
+  shape();
+  cairo_save(pen.cv.cr());
+  cairo_clip(pen.cv.cr());
+}
+
 void Curve(cairo_t* cr, Point a, Point b, Point c, Point d) {
   cairo_move_to(cr, a.x, a.y);
   cairo_curve_to(cr, b.x, b.y, c.x, c.y, d.x, d.y);
@@ -175,12 +184,8 @@ void BrideHairFrontPath(cairo_t* cr) {
 void DrawBrideHairFront(HeadPen& pen, const Rgb& c, bool tikka) {
   Canvas& cv = pen.cv;
   cairo_t* cr = cv.cr();
-  auto shape = [&] { BrideHairFrontPath(cr); };
-  shape();
-  LitFillOutlined(cv, c, pen.line);
-  shape();
-  cairo_save(cr);
-  cairo_clip(cr);
+  FillThenClip(
+      pen, [&] { BrideHairFrontPath(cr); }, c);
   Rgb strand = c.Lighter(.28);
   for (int s = -1; s <= 1; s += 2)
     for (int k = 0; k < 5; ++k) {  // strands follow the sweep from the parting
@@ -266,11 +271,7 @@ void DrawTurban(HeadPen& pen, int n, const Rgb& c, bool tail) {
     cairo_close_path(cr);
     LitFillOutlined(cv, c.Darker(.12), pen.line);
   }
-  shape();
-  LitFillOutlined(cv, c, pen.line);
-  shape();
-  cairo_save(cr);
-  cairo_clip(cr);
+  FillThenClip(pen, shape, c);
   Rgb fold = c.Darker(.22);
   for (int k = 0; k < 4 + wrap; ++k) {  // the wraps cross the turban diagonally
     double y = -.62 - k * (top + .62) / -(4.0 + wrap);

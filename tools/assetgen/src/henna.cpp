@@ -318,8 +318,11 @@ void Cuffs(const Ink& ink, const MehndiLayout& L, double lw, bool dense) {
   }
 }
 
+using Motif = void (*)(const Ink&, double radius, double line, bool dense);
+constexpr Motif kMotifs[] = {Mandala, Paisley, Lattice, Vine, Lotus};
+
 void Pattern(const Ink& ink, const MehndiLayout& L, int n) {
-  const int style = (n - 1) % 5;
+  const int style = (n - 1) % 5;  // one of kMotifs
   const bool dense = n > 5;
   const double lw = dense ? 3.4 : 4.2;
   cairo_t* cr = ink.cv.cr();
@@ -332,23 +335,7 @@ void Pattern(const Ink& ink, const MehndiLayout& L, int n) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_rotate(cr, std::atan2(toward.y, toward.x) - M_PI / 2);
-    switch (style) {
-      case 0:
-        Mandala(ink, L.radius, lw, dense);
-        break;
-      case 1:
-        Paisley(ink, L.radius, lw, dense);
-        break;
-      case 2:
-        Lattice(ink, L.radius, lw, dense);
-        break;
-      case 3:
-        Vine(ink, L.radius, lw, dense);
-        break;
-      default:
-        Lotus(ink, L.radius, lw, dense);
-        break;
-    }
+    kMotifs[style](ink, L.radius, lw, dense);
     if (dense) DotRing(ink, L.radius * 1.2, 30, lw * .55);  // fine dots round the motif
     cairo_restore(cr);
   }

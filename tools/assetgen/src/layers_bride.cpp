@@ -34,6 +34,17 @@ void FacePiece(Canvas& cv) {
   cairo_restore(cv.cr());
 }
 
+// Shades clothes from x0 to x1 as a cylinder lit a little left of the middle.
+void RoundTheBody(Canvas& cv, double x0, double x1) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, .2);
+  cairo_pattern_add_color_stop_rgba(g, .4, 1, 1, 1, .12);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, .22);
+  cairo_set_source(cv.cr(), g);
+  cairo_paint(cv.cr());
+  cairo_pattern_destroy(g);
+}
+
 void FaceShape(Canvas& cv, const PieceFn& use) {
   FacePiece(cv);
   use();
@@ -452,13 +463,7 @@ bool DrawBrideBodyLayer(Canvas& cv, const LayerRequest& r) {
     cv.Stroke(c.Darker(.25), 3, .7);
     cv.RoundRect(kBodyX - 56, cut == 1 ? 680 : 600, 112, 16, 6);  // waistband or yoke seam
     cv.Fill(gold);
-    cairo_pattern_t* g = cairo_pattern_create_linear(150, 0, 650, 0);  // round the body
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, .2);
-    cairo_pattern_add_color_stop_rgba(g, .4, 1, 1, 1, .12);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, .22);
-    cairo_set_source(cv.cr(), g);
-    cairo_paint(cv.cr());
-    cairo_pattern_destroy(g);
+    RoundTheBody(cv, 150, 650);
   });
   cairo_t* cr = cv.cr();
   if (cut == 2) {  // the pallu across the body and over her left shoulder
@@ -552,13 +557,7 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
     Silhouette(cv, kurta, c, 4);
     InsideShape(cv, kurta, [&] {
       KurtaPattern(cv, n % 4, c);
-      cairo_pattern_t* g = cairo_pattern_create_linear(215, 0, 505, 0);  // round the body
-      cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, .18);
-      cairo_pattern_add_color_stop_rgba(g, .35, 1, 1, 1, .12);
-      cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, .22);
-      cairo_set_source(cv.cr(), g);
-      cairo_paint(cv.cr());
-      cairo_pattern_destroy(g);
+      RoundTheBody(cv, 245, 475);
     });
     for (int i = 0; i < 5; ++i) {
       cv.Ellipse(360, 700 - i * 60, 8, 8);
