@@ -498,8 +498,11 @@ constexpr double kGroomHeadR = 90;  // so his eyes stand 27 from the middle
 
 void KurtaPattern(Canvas& cv, int pattern, const Rgb& c) {
   cairo_t* cr = cv.cr();
-  Rgb ink = ColorByName("gold");
-  if (pattern == 1) {  // paisley buti in rows
+  const Rgb gold = ColorByName("gold");
+  const bool golden = std::abs(c.r - gold.r) + std::abs(c.g - gold.g) + std::abs(c.b - gold.b) < .3;
+  const Rgb ink =
+      golden ? ColorByName("maroon") : gold;  // gold shows on every kurta but a gold one
+  if (pattern == 1) {                         // paisley buti in rows
     for (int row = 0; row < 7; ++row)
       for (int i = 0; i < 6; ++i) {
         double x = 200 + i * 60 + (row % 2) * 30, y = 230 + row * 72;
@@ -544,8 +547,9 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
         cv, kGroomEyes, kGroomHeadR, true,
         [&](HeadPen& pen) { DrawCastHead(pen, Person::kGroom, -1); }, kTallHead);
   } else if (r.part == "kurta") {
-    Rgb c = Pick(n, {"cream", "cream", "gold", "maroon", "navy", "ivory", "teal", "purple",
-                     "orange", "green", "rose"});
+    // ten colours, the four patterns in turn: no two kurtas alike at thumbnail size
+    Rgb c = Pick(n, {"cream", "cream", "gold", "maroon", "navy", "teal", "purple", "orange",
+                     "green", "rose", "#3A6EA5"});
     auto kurta = [&](Canvas& c2, const PieceFn& use) {
       c2.RoundRect(245, 190, 230, 555, 54);
       use();
@@ -556,7 +560,7 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
     };
     Silhouette(cv, kurta, c, 4);
     InsideShape(cv, kurta, [&] {
-      KurtaPattern(cv, n % 4, c);
+      KurtaPattern(cv, (n - 1) % 4, c);
       RoundTheBody(cv, 245, 475);
     });
     for (int i = 0; i < 5; ++i) {
@@ -571,8 +575,8 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
       DrawCastHand(cv, {360 + s * 132.0, 335}, -M_PI / 2 - s * .08, 85, skin, 3);
     }
   } else if (r.part == "trousers") {
-    Rgb c = Pick(n, {"ivory", "ivory", "cream", "white", "gold", "silver", "ivory", "cream",
-                     "white", "peach", "ivory"});
+    Rgb c = Pick(n, {"ivory", "ivory", "#7A1F2B", "gold", "silver", "peach", "#E8D8B0", "#F2C6C2",
+                     "#CFE3D4", "#D9D2EC", "#2F3E66"});
     auto legs = [&](Canvas& c2, const PieceFn& use) {
       c2.RoundRect(254, -205, 80, 445, 30);
       use();
@@ -603,7 +607,7 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
       cv.FillOutlined(shoe, 3);
     }
   } else if (r.part == "turban") {
-    Rgb c = Pick(n, {"saffron", "saffron", "red", "rose", "gold", "orange", "maroon", "teal",
+    Rgb c = Pick(n, {"saffron", "#3A6EA5", "red", "rose", "gold", "orange", "maroon", "teal",
                      "purple", "magenta", "green"});
     InHeadFrame(
         cv, kGroomEyes, kGroomHeadR, true, [&](HeadPen& pen) { DrawTurban(pen, n, c, false); },
