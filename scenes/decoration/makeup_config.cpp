@@ -54,9 +54,6 @@ constexpr std::array<kit::ItemCategory, kCategoryCount> kCategories{{
     category("MV_panel_tools_11.png", 400, "MV_panelItem_11_%d.png", 10, Jewellery,
              "MV_JWELLERY_SIDE_USE_%d.png", &WhichJewelleryTouch),
 }};
-
-constexpr std::array<kit::Restore, 1> kOwnRestores{
-    {{&WhichJewelleryTouch, Jewellery, "MV_JWELLERY_SIDE_USE_%d.png"}}};
 }  // namespace
 
 std::span<const kit::ItemCategory> categories() {
@@ -82,10 +79,6 @@ kit::ItemPanelConfig panelConfig(bool landscape, float margin) {
       // The side panel stays in once it has come.
       .closeButton = {},
   };
-}
-
-std::span<const kit::Restore> ownRestores() {
-  return kOwnRestores;
 }
 
 }  // namespace makeup

@@ -65,7 +65,6 @@ void MakeupView::CreateSidePanel() {
 
 void MakeupView::InitMaintain() {
   kit::restoreChoices(dresser_.parts(), bride::faceRestores());
-  kit::restoreChoices(dresser_.parts(), makeup::ownRestores());
 }
 
 bool MakeupView::touchBegan(const eng::Touch&) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "app/choice_globals.h"
 #include "app/effects.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
@@ -39,18 +40,21 @@ constexpr std::array<kit::ItemCategory, 3> categoriesIn(std::span<const Vec2> sl
        .thumbnailScale = 0.2f,
        .slots = slots,
        .part = groom::Kurta,
-       .worn = "MDV_Panel1_UI%d.png"},
+       .worn = groom::kKurtaWorn,
+       .choice = &WhichKurtaTouch},
       {.tool = {.picture = "MDV_Panel_item_2.png", .at = {78, 467}},
        .thumbnail = "MDV_Panel2_Thumb%d.png",
        .slots = slots,
        .part = groom::Trousers,
-       .worn = "MDV_Panel2_UI%d.png"},
+       .worn = groom::kTrousersWorn,
+       .choice = &WhichTrousersTouch},
       {.tool = {.picture = "MDV_Panel_item_3.png", .at = {90, 319}},
        .thumbnail = "MDV_Panel3_UI%d.png",
        .thumbnailScale = 0.5f,
        .slots = slots,
        .part = groom::Turban,
-       .worn = "MDV_Panel3_UI%d.png"},
+       .worn = groom::kTurbanWorn,
+       .choice = &WhichTurbanTouch},
   }};
 }
 constexpr auto kPortraitCategories = categoriesIn(kPortraitSlots);
@@ -94,6 +98,7 @@ void MenDressup::build() {
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
   groom_ = figure::addFrame(*this, {0, 0}, 0);
   dresser_.dress(panelConfig(isLandscape()).categories, groom::addGroom(*groom_));
+  groom::restoreOutfit(dresser_.parts());
   CreateBottomPanel();
   CreateSidePanel();
 }

@@ -48,6 +48,7 @@ void Photoshoot::CreateCharacter() {
 
 void Photoshoot::InitMaintain() {
   bride::restoreLook(bride_.parts);
+  groom::restoreOutfit(groomParts_);
 }
 
 bool Photoshoot::touchBegan(const eng::Touch&) {
