@@ -13,6 +13,8 @@ constexpr float kBackFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 1.0f;
 constexpr const char* kEnableTouchKey = "EnableTouch";
 constexpr const char* kRegisterKey = "setTouchRegister";
+// The portrait design's height, which a landscape window shows whole.
+constexpr float kPortraitHeight = 1024;
 }  // namespace
 
 bool SceneLayer::init() {
@@ -38,10 +40,20 @@ SettingPanel** SceneLayer::panelGlobal() const {
 void SceneLayer::applyWideLayout() {
   if (!isIphone5) return;
   wideMargin = kWideMargin;
-  if (isLandscape())
-    setScaleX(kWideSqueeze);
-  else
-    setScaleY(kWideSqueeze);
+  setScaleY(kWideSqueeze);
+}
+
+void SceneLayer::fitToWindow() {
+  if (!isLandscape()) return;
+  const eng::Size area = contentSize();
+  const float fit = area.height / kPortraitHeight;
+  setScaleX(scaleX() * fit);
+  setScaleY(scaleY() * fit);
+  // The layer scales about the middle of the window's design area: this brings the portrait
+  // layout's middle there.
+  const eng::Vec2 middle{area.width / 2, area.height / 2};
+  const eng::Vec2 portraitMiddle = screenCentre();
+  setPosition({scaleX() * (middle.x - portraitMiddle.x), scaleY() * (middle.y - portraitMiddle.y)});
 }
 
 void SceneLayer::convert(const eng::Touch& touch) {

@@ -60,14 +60,12 @@ std::span<const kit::ItemCategory> categories() {
   return kCategories;
 }
 
-kit::ItemPanelConfig panelConfig(bool landscape, float margin) {
+kit::ItemPanelConfig panelConfig(float margin) {
   return {
       .categories = kCategories,
       .stripZ = 4,
       .stripAt = {0, -margin},
-      .tray = {.picture = "MD_Panel.png",
-               .at = {landscape ? 512.0f : 384.0f, 0},
-               .anchor = kFootAnchor},
+      .tray = {.picture = "MD_Panel.png", .at = {384, 0}, .anchor = kFootAnchor},
       .nextTools = {.picture = "Panel_Next.png", .at = {718, 210}},
       .previousTools = {.picture = "Panel_Next.png", .at = {49, 210}, .flipX = true},
       .toolsPerPage = 2,

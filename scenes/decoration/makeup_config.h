@@ -17,6 +17,6 @@ constexpr int kHairCategory = 1;
 std::span<const kit::ItemCategory> categories();
 // The bottom panel stands margin lower in the wide layout; its tray is centred on the design
 // area's width.
-kit::ItemPanelConfig panelConfig(bool landscape, float margin);
+kit::ItemPanelConfig panelConfig(float margin);
 
 }  // namespace makeup

@@ -1,7 +1,6 @@
 // Painting by erasing a copy: the cover layer holds a copy of the bare limb over the cream or
 // the design picture, and every cream or cone stroke stamps an erasing brush into it so the
 // picture beneath shows along the stroke. Also the dryer, which dries what the cone drew.
-#include "app/screen_shape.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
 
@@ -19,9 +18,9 @@ constexpr float kConeTip = 50;
 }  // namespace
 
 void MehndiStage::buildCoverLayer() {
-  auto cover = kit::CoverLayer::create(config_.coverSize.pick(isLandscape()),
+  auto cover = kit::CoverLayer::create(config_.coverSize,
                                        {.picture = kBrushPicture, .scale = config_.brushScale});
-  cover->setPosition(config_.coverAt.pick(isLandscape()));
+  cover->setPosition(config_.coverAt);
   cover_ = addChild(std::move(cover));
 }
 

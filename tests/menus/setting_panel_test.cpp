@@ -35,21 +35,23 @@ class Panel : public MenuTest {
   StandInStage* stage_ = nullptr;
 };
 
+// The row runs along the top edge, above what a stage shows.
 TEST_F(Panel, SitsInTheTopLeftCornerWithTheRowFoldedUnderIt) {
   SettingPanel& p = panelOf(3);
-  EXPECT_EQ(p.button(Button::Toggle)->position(), eng::Vec2(60, 954));
-  EXPECT_EQ(p.foldOutPosition(Button::Next), eng::Vec2(460, 954));
+  EXPECT_EQ(p.button(Button::Toggle)->position(), eng::Vec2(60, 1095));
+  EXPECT_EQ(p.foldOutPosition(Button::Next), eng::Vec2(460, 1095));
   for (Button b : {Button::Replay, Button::LevelMap, Button::Video, Button::Next})
     EXPECT_EQ(p.button(b)->scale(), 0);
   EXPECT_EQ(p.button(Button::Next)->opacity(), 0);
 }
 
-TEST_F(Panel, LandscapeMovesTheRowLeftOfTheSqueezedEdge) {
+// A landscape window shows the portrait layout, the row in its place.
+TEST_F(Panel, LandscapeKeepsTheRowWhereThePortraitLayoutHasIt) {
   testkit::Harness wide({1024, 768});
   isIphone5 = true;
   auto panel = SettingPanel::make();
-  EXPECT_EQ(panel->button(Button::Toggle)->position(), eng::Vec2(-70, 568));
-  EXPECT_EQ(panel->foldOutPosition(Button::Replay), eng::Vec2(30, 568));
+  EXPECT_EQ(panel->button(Button::Toggle)->position(), eng::Vec2(60, 1095));
+  EXPECT_EQ(panel->foldOutPosition(Button::Replay), eng::Vec2(160, 1095));
 }
 
 TEST_F(Panel, TheToggleFoldsTheRowOutAndIn) {
