@@ -22,24 +22,13 @@
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/setting_panel.h"
+#include "tests/e2e/harness_finger.h"
 #include "tests/harness/harness.h"
 
 namespace {
 
 using eng::engine;
 using eng::Rect;
-
-class HarnessFinger final : public play::Finger {
- public:
-  explicit HarnessFinger(testkit::Harness& h) : h_(h) {}
-  void touch(eng::TouchPhase phase, eng::Vec2 world) override {
-    h_.touchView(phase, engine().view().glToView(world));
-  }
-  void frame() override { h_.frames(1); }
-
- private:
-  testkit::Harness& h_;
-};
 
 // A picture's name without its numbers: which design or animation frame shows does not matter
 // here, only that it shows whole.
@@ -50,7 +39,7 @@ std::string kindOf(const std::string& picture) {
   return kind;
 }
 
-// A node's box through a transform of its own units, on the screen by default.
+// A node's box through a transform of its own units.
 Rect boxOf(const eng::Node& node, const eng::Affine& toWorld) {
   const eng::Size size = node.contentSize();
   float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -96,18 +85,23 @@ bool inAScrollView(const eng::Node& node) {
 // its height with the 0.8 squeeze undone.
 constexpr Rect kPortraitArea{0, -128, 768, 1280};
 
-// The pictures wholly on the screen, and how many of each; and, as "beside: NAME", those in view
-// that lie beside the portrait layout, where a portrait window would not show them at all.
-using Shown = std::map<std::string, int>;
-Shown whollyShown() {
+// What a screen shows at one moment.
+struct Shown {
+  // The kinds of picture wholly on the screen, and how many of each.
+  std::map<std::string, int> whole;
+  // Pictures in view that lie beside the portrait layout, where a portrait window would not
+  // show them at all: what waits to come in, or has left.
+  std::vector<std::string> beside;
+};
+Shown whatIsShown() {
   Shown shown;
   const eng::Node* layer = play::runningLayer();
   forEachShownSprite(*engine().runningScene(), [&](const eng::Sprite& s) {
     const Rect onScreen = screenBox(s);
-    if (wholly(onScreen, window())) ++shown[kindOf(s.pictureName())];
+    if (wholly(onScreen, window())) ++shown.whole[kindOf(s.pictureName())];
     if (layer && onScreen.intersects(window()) && !inAScrollView(s) &&
         !boxOf(s, layer->worldToNode() * s.nodeToWorld()).intersects(kPortraitArea))
-      ++shown["beside: " + s.pictureName()];
+      shown.beside.push_back(s.pictureName());
   });
   return shown;
 }
@@ -136,10 +130,10 @@ std::map<std::string, Shown> walkTheMenus(eng::Size size) {
   if (!game.launched) return seen;
   HarnessFinger finger(game.h);
   game.h.wait(4);
-  seen["main menu"] = whollyShown();
+  seen["main menu"] = whatIsShown();
   game.h.back();
   game.h.wait(0.5f);
-  seen["exit popup"] = whollyShown();
+  seen["exit popup"] = whatIsShown();
   game.h.back();
   game.h.wait(0.5f);
   const auto* menu = play::runningAs<MainScreen>();
@@ -149,21 +143,21 @@ std::map<std::string, Shown> walkTheMenus(eng::Size size) {
   const auto* map = play::runningAs<LevelScreen>();
   if (!map) return seen;
   for (int card = 1; card <= map->cardCount(); ++card) {
-    seen["card " + std::to_string(card)] = whollyShown();
+    seen["card " + std::to_string(card)] = whatIsShown();
     finger.tapOn(*map->nextArrow());
     game.h.wait(1.2f);
   }
   return seen;
 }
 
-// Records what shows whole at each stage's arrival and end.
+// Records what each stage shows at its arrival and its end.
 class ShownRecorder final : public play::Watcher {
  public:
   void arrived(int stage, play::Route) override {
-    seen["stage " + std::to_string(stage) + " arrived"] = whollyShown();
+    seen["stage " + std::to_string(stage) + " arrived"] = whatIsShown();
   }
   void finished(int stage) override {
-    seen["stage " + std::to_string(stage) + " finished"] = whollyShown();
+    seen["stage " + std::to_string(stage) + " finished"] = whatIsShown();
     check(stage);
   }
   std::function<void(int)> check = [](int) {};
@@ -190,11 +184,12 @@ void expectLandscapeShowsWhatPortraitShows(const std::map<std::string, Shown>& p
     SCOPED_TRACE(screen);
     const auto in = landscape.find(screen);
     ASSERT_NE(in, landscape.end()) << "never reached in landscape";
-    for (const auto& [picture, count] : in->second)
-      EXPECT_FALSE(picture.starts_with("beside: ")) << picture << " waits in view";
-    for (const auto& [picture, count] : pictures) {
-      const auto shown = in->second.find(picture);
-      EXPECT_GE(shown == in->second.end() ? 0 : shown->second, count)
+    for (const std::string& picture : in->second.beside)
+      ADD_FAILURE() << picture << " is in view beside the layout";
+    const std::map<std::string, int>& whole = in->second.whole;
+    for (const auto& [picture, count] : pictures.whole) {
+      const auto shown = whole.find(picture);
+      EXPECT_GE(shown == whole.end() ? 0 : shown->second, count)
           << picture << " is cut by the landscape window's edge";
     }
   }
