@@ -56,6 +56,18 @@ void SceneLayer::fitToWindow() {
   setPosition({scaleX() * (middle.x - portraitMiddle.x), scaleY() * (middle.y - portraitMiddle.y)});
 }
 
+void SceneLayer::standOnTheWindow() {
+  fitToWindow();
+  const eng::Affine own = nodeToParent();
+  const eng::Affine wanted = parent() ? parent()->nodeToWorld().inverse() * own : own;
+  // A layer scales about its anchor; its position is its lower-left corner.
+  const eng::Size size = contentSize();
+  const eng::Vec2 pivot{anchor().x * size.width, anchor().y * size.height};
+  setScaleX(wanted.a);
+  setScaleY(wanted.d);
+  setPosition({wanted.tx - pivot.x + wanted.a * pivot.x, wanted.ty - pivot.y + wanted.d * pivot.y});
+}
+
 void SceneLayer::convert(const eng::Touch& touch) {
   touchPoint = toNodeSpace(touch.gl);
 }

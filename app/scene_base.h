@@ -78,6 +78,9 @@ class SceneLayer : public eng::Layer {
   // In a landscape window, shows the portrait layout whole: scaled to the window's height and
   // centred, the scenery reaching out to the sides. For a screen that is its scene's layer.
   void fitToWindow();
+  // For a screen shown inside another (the settings panel's waiting overlay): undoes the scales
+  // and shifts it inherits, so it stands on the window as it would as its scene's layer.
+  void standOnTheWindow();
 
   eng::Vec2 lastTouchPoint() const { return touchPoint; }
   float wideLayoutMargin() const { return wideMargin; }

@@ -183,14 +183,11 @@ void SettingPanel::nextStage() {
 }
 
 // The splash layer covers the stage with its picture and a filling bar. It is built for a
-// screen of its own, so here it undoes the squeeze the stage's layer puts on the panel.
+// screen of its own, so here it undoes what the stage's layer does to the panel.
 void SettingPanel::showWaitingOverlay() {
   auto overlay = SplashScreen::make();
   if (!overlay) return;
-  auto* shown = addChild(std::move(overlay), kOverlayZ, kOverlayTag);
-  const eng::Affine inherited = nodeToWorld();
-  shown->setScaleX(shown->scaleX() / inherited.a);
-  shown->setScaleY(shown->scaleY() / inherited.d);
+  addChild(std::move(overlay), kOverlayZ, kOverlayTag)->standOnTheWindow();
 }
 
 // The settings button may carry the same tag after folding in, so the overlay is found by kind.

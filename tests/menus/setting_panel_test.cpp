@@ -1,11 +1,13 @@
 #include "menus/setting_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/game_state.h"
 #include "app/navigation.h"
 #include "engine/actions.h"
 #include "menus/level_screen.h"
+#include "menus/splash_screen.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace {
@@ -121,6 +123,33 @@ TEST_F(Panel, NextShowsTheWaitingOverlayThenStartsTheFollowingStage) {
   EXPECT_EQ(stagesMade, std::vector<int>{3});
   EXPECT_EQ(running(), "StandInStage");
   EXPECT_NE(runningLayer<StandInStage>(), stage_);
+}
+
+// In either shape of window the overlay stands on the window as the launch splash does, over
+// the whole screen and not shifted by the stage's layer.
+TEST_F(Panel, TheWaitingOverlayStandsWhereTheLaunchSplashDoes) {
+  for (const eng::Size window : {eng::Size{768, 1024}, eng::Size{1024, 768}}) {
+    SCOPED_TRACE(window.width);
+    testkit::Harness shaped(window);
+    eng::engine().view().setDesignSize(window);
+    isIphone5 = true;
+    auto scene = StandInStage::scene();
+    SettingPanel& p = *static_cast<StandInStage*>(scene->mainLayer())->panel();
+    eng::engine().runScene(std::move(scene));
+    shaped.wait(2.1f);
+    p.openSettingPanel();
+    shaped.wait(0.6f);
+    shaped.tapAt(p, p.button(Button::Next)->position());
+    shaped.wait(0.5f);
+    const eng::Node* overlay = p.childByTag(1);
+    ASSERT_NE(overlay, nullptr);
+    const eng::Affine shown = overlay->nodeToWorld();
+    const eng::Affine launch = SplashScreen::scene()->mainLayer()->nodeToWorld();
+    for (const auto& [got, wanted] :
+         {std::pair{shown.a, launch.a}, std::pair{shown.d, launch.d},
+          std::pair{shown.tx, launch.tx}, std::pair{shown.ty, launch.ty}})
+      EXPECT_NEAR(got, wanted, 1e-3);
+  }
 }
 
 TEST_F(Panel, AFullScreenAdvertFollowsOnlyTheStagesOfTheAdvertSet) {
