@@ -13,12 +13,15 @@ constexpr float kBackFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 1.0f;
 constexpr const char* kEnableTouchKey = "EnableTouch";
 constexpr const char* kRegisterKey = "setTouchRegister";
-// The portrait design's height, which a landscape window shows whole.
-constexpr float kPortraitHeight = 1024;
+// What every screen lays out in; a landscape window shows it whole, at the window's height.
+constexpr eng::Size kPortraitDesign{768, 1024};
 }  // namespace
 
 bool SceneLayer::init() {
   if (!eng::Layer::init()) return false;
+  // Every screen lays out in the portrait design and scales about its middle, in either shape
+  // of window.
+  setContentSize(kPortraitDesign);
   if (setup_.wideLayout) applyWideLayout();
   build();
   if (SettingPanel** global = panelGlobal()) *global = settingPanel;
@@ -45,15 +48,13 @@ void SceneLayer::applyWideLayout() {
 
 void SceneLayer::fitToWindow() {
   if (!isLandscape()) return;
-  const eng::Size area = contentSize();
-  const float fit = area.height / kPortraitHeight;
+  const eng::Size window = eng::engine().view().designSize();
+  const float fit = window.height / kPortraitDesign.height;
   setScaleX(scaleX() * fit);
   setScaleY(scaleY() * fit);
-  // The layer scales about the middle of the window's design area: this brings the portrait
-  // layout's middle there.
-  const eng::Vec2 middle{area.width / 2, area.height / 2};
-  const eng::Vec2 portraitMiddle = screenCentre();
-  setPosition({scaleX() * (middle.x - portraitMiddle.x), scaleY() * (middle.y - portraitMiddle.y)});
+  // The layer scales about the layout's middle; this puts that middle at the window's.
+  setPosition(
+      {(window.width - kPortraitDesign.width) / 2, (window.height - kPortraitDesign.height) / 2});
 }
 
 void SceneLayer::standOnTheWindow() {
