@@ -1,9 +1,9 @@
-// What every screen shows, played through as a player plays it: the settings row never covers
-// what a finished stage shows, and a landscape window shows whole everything a portrait one
-// does, on the menus, the exit popup, the level map and at every stage's arrival and end.
+// What every screen shows, read from the state dump as a player plays through: the settings row
+// never covers what a finished stage shows, and a landscape window shows whole everything a
+// portrait one does, and nothing beside it, on the menus, the exit popup, every card of the level
+// map and at every stage's arrival and end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,12 +16,11 @@
 #include "autoplay/playthrough/running_scene.h"
 #include "autoplay/playthrough/whole_game.h"
 #include "engine/engine.h"
-#include "engine/scroll_view.h"
-#include "engine/sprite.h"
 #include "game/scene_table.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/setting_panel.h"
+#include "player/state_dump.h"
 #include "tests/e2e/harness_finger.h"
 #include "tests/harness/harness.h"
 
@@ -39,28 +38,23 @@ std::string kindOf(const std::string& picture) {
   return kind;
 }
 
-// A node's box through a transform of its own units.
-Rect boxOf(const eng::Node& node, const eng::Affine& toWorld) {
-  const eng::Size size = node.contentSize();
-  float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-  for (const eng::Vec2 corner :
-       {eng::Vec2{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}}) {
-    const eng::Vec2 p = toWorld.apply(corner);
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-  }
-  return {minX, minY, maxX - minX, maxY - minY};
-}
-Rect screenBox(const eng::Node& node) {
-  return boxOf(node, node.nodeToWorld());
+using nlohmann::json;
+
+Rect rectOf(const json& box) {
+  return {box[0].get<float>(), box[1].get<float>(), box[2].get<float>(), box[3].get<float>()};
 }
 
-// Every sprite that draws: shown, not see-through and not shrunk away, its parents too.
-void forEachShownSprite(const eng::Node& node, const std::function<void(const eng::Sprite&)>& f) {
-  if (!node.visible() || node.opacity() == 0 || node.scaleX() == 0 || node.scaleY() == 0) return;
-  if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node); sprite && sprite->picture())
-    f(*sprite);
-  for (const auto& child : node.children()) forEachShownSprite(*child, f);
+// Every picture the state dump says is drawn (shown, not see-through, not shrunk away, its
+// parents too), with whether it lies in a scroll view, whose window clips it.
+void forEachDrawnPicture(const json& node, bool inScrollView,
+                         const std::function<void(const json&, bool)>& f) {
+  const json& scale = node["scale"];
+  if (!node["visible"].get<bool>() || node["opacity"].get<int>() == 0 ||
+      scale[0].get<float>() == 0 || scale[1].get<float>() == 0)
+    return;
+  if (!node["picture"].is_null()) f(node, inScrollView);
+  const bool clips = inScrollView || node["kind"] == "ScrollView";
+  for (const json& child : node["children"]) forEachDrawnPicture(child, clips, f);
 }
 
 Rect window() {
@@ -74,18 +68,19 @@ bool wholly(const Rect& inner, const Rect& outer) {
          inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
 }
 
-// A strip's thumbnails show only inside its window, which may well be wider than the layout.
-bool inAScrollView(const eng::Node& node) {
-  for (const eng::Node* p = node.parent(); p; p = p->parent())
-    if (dynamic_cast<const eng::ScrollView*>(p)) return true;
-  return false;
-}
-
 // What a portrait window shows of the screen's layer, in the layer's own units: its width, and
 // its height with the 0.8 squeeze undone.
 constexpr Rect kPortraitArea{0, -128, 768, 1280};
 
-// What a screen shows at one moment.
+// A box on the screen in the units of the layer whose content (the portrait design) shows at
+// `layer` on the screen.
+Rect inLayer(const Rect& onScreen, const Rect& layer) {
+  const float sx = layer.size.width / 768, sy = layer.size.height / 1024;
+  return {(onScreen.minX() - layer.minX()) / sx, (onScreen.minY() - layer.minY()) / sy,
+          onScreen.size.width / sx, onScreen.size.height / sy};
+}
+
+// What a screen shows at one moment, read from the state dump.
 struct Shown {
   // The kinds of picture wholly on the screen, and how many of each.
   std::map<std::string, int> whole;
@@ -94,14 +89,21 @@ struct Shown {
   std::vector<std::string> beside;
 };
 Shown whatIsShown() {
+  const json root = player::dumpNode(*engine().runningScene());
+  const json* layer = nullptr;
+  for (const json& child : root["children"])
+    if (!child["class"].is_null()) {
+      layer = &child;
+      break;
+    }
   Shown shown;
-  const eng::Node* layer = play::runningLayer();
-  forEachShownSprite(*engine().runningScene(), [&](const eng::Sprite& s) {
-    const Rect onScreen = screenBox(s);
-    if (wholly(onScreen, window())) ++shown.whole[kindOf(s.pictureName())];
-    if (layer && onScreen.intersects(window()) && !inAScrollView(s) &&
-        !boxOf(s, layer->worldToNode() * s.nodeToWorld()).intersects(kPortraitArea))
-      shown.beside.push_back(s.pictureName());
+  forEachDrawnPicture(root, false, [&](const json& picture, bool inScrollView) {
+    const Rect onScreen = rectOf(picture["world"]);
+    const std::string name = picture["picture"];
+    if (wholly(onScreen, window())) ++shown.whole[kindOf(name)];
+    if (layer && onScreen.intersects(window()) && !inScrollView &&
+        !inLayer(onScreen, rectOf((*layer)["world"])).intersects(kPortraitArea))
+      shown.beside.push_back(name);
   });
   return shown;
 }
@@ -210,11 +212,17 @@ TEST(Landscape, EveryStageShowsWholeWhatAPortraitWindowShows) {
 // When a stage ends its row folds out; what the stage shows stays clear of it. Scenery may run
 // under it: pictures about as wide as the layout (backgrounds, the wedding stage's curtain) and
 // the foot mehndi's legs with what is drawn on them, which come down from above the screen.
-bool scenery(const eng::Sprite& s) {
+bool scenery(const std::string& name, const Rect& onScreen) {
   const float layoutWidth = window().size.height * 768 / 1024;
-  const std::string& name = s.pictureName();
-  return screenBox(s).size.width >= 0.9f * layoutWidth || name.starts_with("LM_") ||
+  return onScreen.size.width >= 0.9f * layoutWidth || name.starts_with("LM_") ||
          name.starts_with("LMV_Dust") || name.starts_with("LMV_Mask");
+}
+
+// The folded-out row's box on the screen, from the settings button to the next button.
+Rect rowOf(const SettingPanel& panel) {
+  const Rect first = rectOf(player::dumpNode(*panel.button(SettingPanel::Toggle))["world"]);
+  const Rect last = rectOf(player::dumpNode(*panel.button(SettingPanel::Next))["world"]);
+  return {first.minX(), first.minY(), last.maxX() - first.minX(), last.maxY() - first.minY()};
 }
 
 TEST(SettingsRow, CoversNothingAFinishedStageShows) {
@@ -224,14 +232,17 @@ TEST(SettingsRow, CoversNothingAFinishedStageShows) {
     playTheWedding(size, [&](int stage) {
       const SettingPanel* panel = play::runningPanel();
       if (!panel) return;
-      Rect row = screenBox(*panel->button(SettingPanel::Toggle));
-      const Rect last = screenBox(*panel->button(SettingPanel::Next));
-      row = {row.minX(), row.minY(), last.maxX() - row.minX(), last.maxY() - row.minY()};
-      forEachShownSprite(*play::runningLayer(), [&](const eng::Sprite& s) {
-        if (s.parent() == panel || scenery(s)) return;
-        if (screenBox(s).intersects(row))
-          covered.push_back("stage " + std::to_string(stage) + ": " + s.pictureName());
-      });
+      const Rect row = rowOf(*panel);
+      const json layer = player::dumpNode(*play::runningLayer());
+      for (const json& child : layer["children"]) {
+        if (child["class"] == "SettingPanel") continue;
+        forEachDrawnPicture(child, false, [&](const json& picture, bool) {
+          const std::string name = picture["picture"];
+          const Rect onScreen = rectOf(picture["world"]);
+          if (!scenery(name, onScreen) && onScreen.intersects(row))
+            covered.push_back("stage " + std::to_string(stage) + ": " + name);
+        });
+      }
     });
     std::string all;
     for (const std::string& c : covered) all += c + "\n";
