@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
 #include "menus/main_screen.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -92,17 +91,13 @@ TEST_F(Popup, DimsTheMenuBehindIt) {
 
 // The panel stands in the middle of the window in either shape, the menu's layer around it.
 TEST_F(Popup, StandsInTheMiddleOfTheWindow) {
-  for (const eng::Size window : {eng::Size{768, 1024}, eng::Size{1024, 768}}) {
+  for (const eng::Size window : kShapes) {
     SCOPED_TRACE(window.width);
     testkit::Harness shaped(window);
-    eng::engine().view().setDesignSize(window);
-    isIphone5 = true;
-    auto scene = MainScreen::scene();
-    MainScreen* menu = static_cast<MainScreen*>(scene->mainLayer());
-    eng::engine().runScene(std::move(scene));
+    MainScreen& menu = runInTheWindow<MainScreen>();
     shaped.frames(1);
     shaped.back();
-    const auto* opened = dynamic_cast<ExitPopup*>(menu->childByTag(MainScreen::kExitPopupTag));
+    const auto* opened = dynamic_cast<ExitPopup*>(menu.childByTag(MainScreen::kExitPopupTag));
     ASSERT_NE(opened, nullptr);
     const eng::Size size = opened->panel()->contentSize();
     const eng::Vec2 middle = opened->panel()->toWorldSpace({size.width / 2, size.height / 2});

@@ -128,14 +128,10 @@ TEST_F(Panel, NextShowsTheWaitingOverlayThenStartsTheFollowingStage) {
 // In either shape of window the overlay stands on the window as the launch splash does, over
 // the whole screen and not shifted by the stage's layer.
 TEST_F(Panel, TheWaitingOverlayStandsWhereTheLaunchSplashDoes) {
-  for (const eng::Size window : {eng::Size{768, 1024}, eng::Size{1024, 768}}) {
+  for (const eng::Size window : kShapes) {
     SCOPED_TRACE(window.width);
     testkit::Harness shaped(window);
-    eng::engine().view().setDesignSize(window);
-    isIphone5 = true;
-    auto scene = StandInStage::scene();
-    SettingPanel& p = *static_cast<StandInStage*>(scene->mainLayer())->panel();
-    eng::engine().runScene(std::move(scene));
+    SettingPanel& p = *runInTheWindow<StandInStage>().panel();
     shaped.wait(2.1f);
     p.openSettingPanel();
     shaped.wait(0.6f);
