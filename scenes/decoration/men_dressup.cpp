@@ -26,7 +26,7 @@ constexpr std::array<Vec2, 3> kSlots{{{678, 718}, {678, 533}, {678, 343}}};
 // Kurtas and turbans are their own thumbnails, shrunk; the trousers have thumbnails of their own.
 constexpr std::array<kit::ItemCategory, 3> kCategories{{
     {.tool = {.picture = "MDV_Panel_item_1.png", .at = {78, 671}},
-     .thumbnail = "MDV_Panel1_UI%d.png",
+     .thumbnail = groom::kKurtaWorn,
      .thumbnailScale = 0.2f,
      .slots = kSlots,
      .part = groom::Kurta,
@@ -39,7 +39,7 @@ constexpr std::array<kit::ItemCategory, 3> kCategories{{
      .worn = groom::kTrousersWorn,
      .choice = &WhichTrousersTouch},
     {.tool = {.picture = "MDV_Panel_item_3.png", .at = {90, 319}},
-     .thumbnail = "MDV_Panel3_UI%d.png",
+     .thumbnail = groom::kTurbanWorn,
      .thumbnailScale = 0.5f,
      .slots = kSlots,
      .part = groom::Turban,
