@@ -723,17 +723,28 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
         cv, kHaldiEyes, kHaldiHeadR, true,
         [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); }, kTallHead);
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
+    const Rgb yellow = ColorByName("yellow"), gold = ColorByName("gold");
     HaldiBlouse(cv);
-    cv.FillOutlined(ColorByName("yellow"), 3);
-    cv.RoundRect(336, 660, 120, 14, 6);  // its gold trim
-    cv.Fill(ColorByName("gold"));
+    LitFillOutlined(cv, yellow, 3);
+    cairo_move_to(cr, 340, 688);  // a sweetheart neckline in gold
+    cairo_curve_to(cr, 360, 700, 390, 690, 396, 672);
+    cairo_curve_to(cr, 402, 690, 432, 700, 452, 688);
+    cv.Stroke(gold, 6);
+    cv.RoundRect(336, 548, 120, 12, 6);  // the hem's border
+    cv.Fill(gold);
     HaldiBand(cv);
-    cv.FillOutlined(ColorByName("green"), 3);
+    LitFillOutlined(cv, ColorByName("green"), 3);
     for (double x = 315; x < 490; x += 22) {  // the wrap's stripes
       cairo_move_to(cr, x, 384);
-      cairo_line_to(cr, x + 6, 413);
+      cairo_line_to(cr, x + 6, 411);
     }
-    cv.Stroke(ColorByName("yellow"), 5, .8);
+    cv.Stroke(yellow, 5, .8);
+    for (int k = -1; k <= 1; k += 2) {  // its knot at the front
+      cv.Ellipse(400 + k * 12, 398, 14, 10);
+      LitFillOutlined(cv, ColorByName("green").Lighter(.15), 2);
+    }
+    cv.Ellipse(400, 398, 7, 7);
+    LitFillOutlined(cv, ColorByName("green").Darker(.1), 2);
     InHeadFrame(
         cv, kHaldiEyes, kHaldiHeadR, true,
         [&](HeadPen& pen) { DrawCastHead(pen, Person::kBride, 0, false); }, kTallHead);
