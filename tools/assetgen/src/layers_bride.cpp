@@ -134,6 +134,12 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Eyes([&](double x) {
       cv.Ellipse(x, kEyeY, kEyeRx, kEyeRy);
       cv.Fill(ColorByName("white"));
+      cairo_save(cv.cr());  // the upper lid's line, as every face of the cast has
+      cairo_translate(cv.cr(), x, kEyeY);
+      cairo_scale(cv.cr(), kEyeRx, kEyeRy);
+      cairo_arc(cv.cr(), 0, 0, 1, M_PI * .05, M_PI * .95);
+      cairo_restore(cv.cr());
+      cv.Stroke(ColorByName("hair"), 4);
       cairo_arc(cv.cr(), x, kEyeY - 16, 46, M_PI * .22, M_PI * .78);  // the lid's crease
       cv.Stroke(skin.Darker(.3), 2.5);
       cairo_arc(cv.cr(), x, kEyeY + 18, 42, M_PI * 1.2, M_PI * 1.8);  // the lower lashes
