@@ -158,15 +158,28 @@ void DrawSmile(HeadPen& pen, Person who, const Rgb& lips) {
 
 void DrawBrideHairBack(HeadPen& pen, const Rgb& c) {
   cairo_t* cr = pen.cv.cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, kCrownY);
-  cairo_curve_to(cr, .75, kCrownY, 1.1, -.8, 1.05, .1);
-  cairo_curve_to(cr, 1.02, .7, 1.12, 1.1, .8, 1.25);
-  cairo_line_to(cr, -.8, 1.25);
-  cairo_curve_to(cr, -1.12, 1.1, -1.02, .7, -1.05, .1);
-  cairo_curve_to(cr, -1.1, -.8, -.75, kCrownY, 0, kCrownY);
-  cairo_close_path(cr);
-  LitFillOutlined(pen.cv, c, pen.line);
+  FillThenClip(
+      pen,
+      [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, kCrownY);
+        cairo_curve_to(cr, .75, kCrownY, 1.1, -.8, 1.05, .1);
+        cairo_curve_to(cr, 1.02, .7, 1.12, 1.1, .8, 1.25);
+        cairo_line_to(cr, -.8, 1.25);
+        cairo_curve_to(cr, -1.12, 1.1, -1.02, .7, -1.05, .1);
+        cairo_curve_to(cr, -1.1, -.8, -.75, kCrownY, 0, kCrownY);
+        cairo_close_path(cr);
+      },
+      c);
+  for (int s = -1; s <= 1; s += 2)  // the long hair falls in strands past the shoulders
+    for (int k = 0; k < 3; ++k) {
+      double x = s * (.88 + .06 * k);
+      Curve(cr, {x, -.2}, {x + s * .08, .3}, {x - s * .04, .8}, {x + s * .02, 1.25});
+    }
+  SetRgba(cr, c.Lighter(.25), .5);
+  cairo_set_line_width(cr, pen.line * .6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 void BrideHairFrontPath(cairo_t* cr) {
