@@ -581,8 +581,8 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
       DrawCastHand(cv, {360 + s * 132.0, 335}, -M_PI / 2 - s * .08, 85, skin, 3);
     }
   } else if (r.part == "trousers") {
-    Rgb c = Pick(n, {"ivory", "ivory", "#7A1F2B", "gold", "silver", "peach", "#E8D8B0", "#F2C6C2",
-                     "#CFE3D4", "#D9D2EC", "#2F3E66"});
+    Rgb c = Pick(n, {"ivory", "ivory", "#7A1F2B", "gold", "silver", "orange", "black", "rose",
+                     "green", "purple", "#2F3E66"});
     auto legs = [&](Canvas& c2, const PieceFn& use) {
       c2.RoundRect(254, -205, 80, 445, 30);
       use();
