@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "backdrops.h"
 #include "painters.h"
 #include "people.h"
+#include "scenery.h"
 #include "shading.h"
 #include "shapes.h"
 
@@ -57,49 +59,17 @@ void Gradient(Canvas& cv, const Rgb& top, const Rgb& bottom) {
   cairo_pattern_destroy(g);
 }
 
-void Motif(Canvas& cv, const std::string& motif, const Rgb& accent, Rng& rng) {
-  double w = cv.width(), h = cv.height();
-  if (motif == "arches") {
-    for (int i = 0; i < 3; ++i) {
-      double cx = w * (i + .5) / 3;
-      cairo_arc_negative(cv.cr(), cx, h * .45, w * .15, M_PI, 0);
-      cairo_line_to(cv.cr(), cx + w * .15, h * .8);
-      cairo_move_to(cv.cr(), cx - w * .15, h * .45);
-      cairo_line_to(cv.cr(), cx - w * .15, h * .8);
-      cv.Stroke(accent, 10, .35);
-    }
-  } else if (motif == "mandala") {
-    for (int r = 1; r <= 5; ++r) {
-      cv.Ellipse(w / 2, h * .45, w * .09 * r, w * .09 * r);
-      cv.Stroke(accent, 4, .18);
-    }
-    for (int i = 0; i < 16; ++i) {
-      double a = 2 * M_PI * i / 16;
-      cv.Ellipse(w / 2 + std::cos(a) * w * .36, h * .45 + std::sin(a) * w * .36, 14, 14);
-      cv.Fill(accent, .2);
-    }
-  } else if (motif == "stars") {
-    for (int i = 0; i < 60; ++i) {
-      cv.Ellipse(rng.Range(0, w), rng.Range(0, h * .6), 2.5, 2.5);
-      cv.Fill(ColorByName("white"), rng.Range(.3, .9));
-    }
-  } else if (motif == "dots") {
-    for (double y = 40; y < h; y += 80)
-      for (double x = 40 + (static_cast<int>(y) / 80 % 2) * 40; x < w; x += 80) {
-        cv.Ellipse(x, y, 6, 6);
-        cv.Fill(accent, .15);
-      }
-  } else if (motif == "stripes") {
-    for (double x = 0; x < w; x += 96) {
-      cairo_rectangle(cv.cr(), x, 0, 48, h);
-      cv.Fill(ColorByName("white"), .12);
-    }
-  } else if (motif == "lights") {
-    for (int i = 0; i <= 16; ++i) {
-      double x = w * i / 16, y = h * .08 + std::sin(i * .8) * 10;
-      cv.Ellipse(x, y, 9, 9);
-      cv.Fill(ColorByName(i % 2 ? "gold" : "pink"), .9);
-    }
+// The splash's rings of dots behind the game's name.
+void Mandala(Canvas& cv, const Rgb& accent) {
+  const double w = cv.width(), h = cv.height();
+  for (int r = 1; r <= 5; ++r) {
+    cv.Ellipse(w / 2, h * .45, w * .09 * r, w * .09 * r);
+    cv.Stroke(accent, 4, .18);
+  }
+  for (int i = 0; i < 16; ++i) {
+    const double a = 2 * M_PI * i / 16;
+    cv.Ellipse(w / 2 + std::cos(a) * w * .36, h * .45 + std::sin(a) * w * .36, 14, 14);
+    cv.Fill(accent, .2);
   }
 }
 
@@ -207,24 +177,37 @@ Rgb PickColor(const Params& p, const std::string& def) {
   return ColorByName(names[static_cast<size_t>(std::max(0, p.Int("variant"))) % names.size()]);
 }
 
-// "groom:X:Y:H,bride:X:Y:H": standing figures H tall whose head centres (where their eyes are)
-// sit at pixel (X, Y), so a scene's blinking eyelids can land on their faces.
-void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
+// "a:b:c,d:e:f" as records of fields.
+std::vector<std::vector<std::string>> Records(const std::string& list) {
+  std::vector<std::vector<std::string>> out;
   std::string_view rest = list;
   while (!rest.empty()) {
     const size_t comma = rest.find(',');
     std::string_view item = rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    std::array<std::string, 4> f;
-    for (size_t i = 0; i < f.size() && !item.empty(); ++i) {
+    std::vector<std::string> fields;
+    while (!item.empty()) {
       const size_t colon = item.find(':');
-      f[i] = std::string(item.substr(0, colon));
+      fields.emplace_back(item.substr(0, colon));
       item = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     }
-    const bool groom = f[0] == "groom";
+    out.push_back(std::move(fields));
+  }
+  return out;
+}
+
+double Field(const std::vector<std::string>& r, size_t i) {
+  return i < r.size() ? std::atof(r[i].c_str()) : 0;
+}
+
+// "groom:X:Y:H,bride:X:Y:H": standing figures H tall whose head centres (where their eyes are)
+// sit at pixel (X, Y) of the file, so a scene's blinking eyelids can land on their faces.
+void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
+  for (const auto& f : Records(list)) {
+    const bool groom = !f.empty() && f[0] == "groom";
     // given in the file's pixels; the canvas may be squeezed
-    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str()) * cv.squeeze();
-    const double h = std::atof(f[3].c_str()) * cv.squeeze();
+    const double x = Field(f, 1), headY = Field(f, 2) * cv.squeeze();
+    const double h = Field(f, 3) * cv.squeeze();
     if (h <= 0) continue;
     // A figure's head centre stands 0.885 of its height above its feet.
     DrawPerson(cv, groom ? Person::kGroom : Person::kBride, x, headY + h * .885, h,
@@ -232,30 +215,33 @@ void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
   }
 }
 
+// "X:TOP:W:H,...": side tables whose tops' centres sit at pixel (X, TOP) of the file, for what
+// a scene puts down on them.
+void PaintBackgroundTables(const std::string& list, const Rgb& wood, Canvas& cv) {
+  for (const auto& t : Records(list))
+    if (Field(t, 2) > 0)
+      SideTable(cv, Field(t, 0), Field(t, 1) * cv.squeeze(), Field(t, 2),
+                Field(t, 3) * cv.squeeze(), wood);
+}
+
 }  // namespace
 
 void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
   const Palette& pal = PaletteByName(p.Str("palette", "plain"));
-  Rgb accent = ColorByName(pal.accent);
-  Gradient(cv, ColorByName(pal.top), ColorByName(pal.bottom));
-  Rng rng(e.name);
-  Motif(cv, p.Str("motif"), accent, rng);
-  if (p.Has("floor")) {  // a floor band: where the scene's props stand
-    double fy = cv.height() * (1 - p.Num("floor"));
-    cairo_rectangle(cv.cr(), 0, fy, cv.width(), cv.height() - fy);
-    cv.Fill(ColorByName(pal.bottom).Darker(.15), .55);
-    cairo_move_to(cv.cr(), 0, fy);
-    cairo_line_to(cv.cr(), cv.width(), fy);
-    cv.Stroke(accent, 4, .5);
+  const SceneColors colors{ColorByName(pal.top), ColorByName(pal.bottom), ColorByName(pal.accent)};
+  if (!DrawScene(cv, p.Str("scene"), colors, p.Num("floor", .3), e.name)) {
+    Gradient(cv, colors.top, colors.bottom);
+    if (p.Str("motif") == "mandala") Mandala(cv, colors.accent);
   }
+  PaintBackgroundTables(p.Str("tables"), p.Color("table-color", "wood"), cv);
   if (p.Has("shape")) {
-    double s = p.Num("shape-size", .4) * cv.width();
+    const double s = p.Num("shape-size", .4) * cv.width();
     DrawShape(cv, p.Str("shape"), p.Color("color", pal.accent),
               {cv.width() / 2 - s / 2, cv.height() * p.Num("shape-y", .4) - s / 2, s, s});
   }
   if (p.Has("title"))
     cv.Label(p.Str("title"), cv.width() * p.Num("title-x", .5), cv.height() * p.Num("title-y", .12),
-             p.Num("title-size", 56), accent.Darker(.3), true);
+             p.Num("title-size", 56), colors.accent.Darker(.3), true);
   PaintBackgroundFigures(p.Str("figures"), cv);
 }
 

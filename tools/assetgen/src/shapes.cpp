@@ -311,12 +311,70 @@ const std::map<std::string, Fn>& Library() {
                      {b.x + b.w * .55, b.y + b.h * .32}});
          cv.Fill(c);
        }},
+      // A rug lying on the floor, seen in perspective: the far edge narrower than the near one,
+      // a border, a medallion and fringes at both ends; the variant changes its border and
+      // medallion.
       {"carpet",
        [](Canvas& cv, const Rgb& c, const Box& b, int v) {
-         cv.RoundRect(b.x + b.w * .05, b.y + b.h * .2, b.w * .9, b.h * .6, 6);
+         const double far_y = b.y + b.h * .22, near_y = b.y + b.h * .82;
+         auto trapezoid = [&](double inset) {
+           const double fi = inset * .8;
+           cv.Polygon({{b.x + b.w * .16 + fi, far_y + inset * .6},
+                       {b.x + b.w * .84 - fi, far_y + inset * .6},
+                       {b.x + b.w * .97 - inset, near_y - inset * .8},
+                       {b.x + b.w * .03 + inset, near_y - inset * .8}});
+         };
+         GroundShadow(cv, b.cx(), near_y, b.w * .5, b.h * .05, .3);
+         cairo_t* cr = cv.cr();
+         for (const double y : {far_y, near_y}) {  // fringes
+           const double half = y == far_y ? b.w * .34 : b.w * .47;
+           for (double x = b.cx() - half; x <= b.cx() + half; x += b.w * .025) {
+             cairo_move_to(cr, x, y);
+             cairo_line_to(cr, x, y + (y == far_y ? -b.h * .025 : b.h * .04));
+           }
+           cv.Stroke(ColorByName("cream"), std::max(1.5, b.w * .006));
+         }
+         trapezoid(0);
          Body(cv, c);
-         cv.RoundRect(b.x + b.w * .15, b.y + b.h * .3, b.w * .7, b.h * .4, 4);
-         cv.Stroke(ColorByName(v % 2 ? "gold" : "white"), 3);
+         const Rgb border = ColorByName(v % 3 == 0 ? "gold" : v % 3 == 1 ? "cream" : "navy");
+         trapezoid(b.m() * .06);
+         cv.Stroke(border, b.m() * .035);
+         trapezoid(b.m() * .12);
+         cv.Stroke(border.Mix(c, .4), b.m() * .012);
+         const double my = (far_y + near_y) / 2 + b.h * .02;
+         cv.Ellipse(b.cx(), my, b.w * .22, b.h * .13);
+         Body(cv, border, .6);
+         cv.Ellipse(b.cx(), my, b.w * .14, b.h * .08);
+         Body(cv, c.Lighter(.25), .5);
+         const int petals = 6 + v % 4 * 2;
+         for (int i = 0; i < petals; ++i) {
+           const double a = 2 * M_PI * i / petals;
+           cv.Ellipse(b.cx() + std::cos(a) * b.w * .18, my + std::sin(a) * b.h * .105, b.w * .018,
+                      b.h * .012);
+           cv.Fill(c.Darker(.3));
+         }
+       }},
+      // A low altar table (chowki) with a red cloth, seen a little from above.
+      {"chowki",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         GroundShadow(cv, b.cx(), b.y + b.h * .96, b.w * .5, b.h * .06, .35);
+         for (const double x : {.08, .86}) {
+           cv.RoundRect(b.x + b.w * x, b.y + b.h * .55, b.w * .06, b.h * .42, 4);
+           Body(cv, ColorByName("wood").Darker(.2));
+         }
+         cv.Polygon({{b.x + b.w * .08, b.y + b.h * .1},
+                     {b.x + b.w * .92, b.y + b.h * .1},
+                     {b.x + b.w, b.y + b.h * .4},
+                     {b.x, b.y + b.h * .4}});
+         Body(cv, c);
+         cv.RoundRect(b.x, b.y + b.h * .38, b.w, b.h * .3, 4);  // the cloth falling in front
+         Body(cv, c.Darker(.1));
+         cv.RoundRect(b.x + b.w * .01, b.y + b.h * .62, b.w * .98, b.h * .06, 3);
+         Body(cv, ColorByName("gold"), .6);
+         for (double x = b.x + b.w * .05; x < b.x + b.w * .97; x += b.w * .06) {
+           cv.Ellipse(x, b.y + b.h * .71, b.w * .012, b.h * .03);
+           cv.Fill(ColorByName("gold"));
+         }
        }},
       {"star",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
