@@ -473,6 +473,36 @@ const std::map<std::string, Fn>& Library() {
            Body(cv, i == 0 ? c : ColorByName(cols[i]), .5);
          }
        }},
+      // A confetti strip with a twist in the middle: the two halves face the light differently.
+      {"confetti",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         const double l = b.x + b.w * .2, r = b.x + b.w * .8, mid = b.cy();
+         cv.Polygon({{l, b.y + b.h * .04},
+                     {r, b.y + b.h * .1},
+                     {r - b.w * .06, mid},
+                     {l, mid + b.h * .04}});
+         cv.Fill(c);
+         cv.Polygon({{l, mid + b.h * .04},
+                     {r - b.w * .06, mid},
+                     {r, b.y + b.h * .96},
+                     {l + b.w * .04, b.y + b.h * .9}});
+         cv.Fill(c.Darker(.22));
+       }},
+      // A single rose petal: broad at the tip, narrow where it grew, with a fold down its middle.
+      {"petal",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         cairo_t* cr = cv.cr();
+         cairo_move_to(cr, b.cx(), b.y + b.h * .95);
+         cairo_curve_to(cr, b.x - b.w * .05, b.y + b.h * .6, b.x + b.w * .05, b.y + b.h * .05,
+                        b.cx(), b.y + b.h * .12);
+         cairo_curve_to(cr, b.x + b.w * .95, b.y + b.h * .05, b.x + b.w * 1.05, b.y + b.h * .6,
+                        b.cx(), b.y + b.h * .95);
+         Body(cv, c, .4);
+         cairo_move_to(cr, b.cx(), b.y + b.h * .85);
+         cairo_curve_to(cr, b.cx() - b.w * .05, b.y + b.h * .55, b.cx() + b.w * .05,
+                        b.y + b.h * .35, b.cx(), b.y + b.h * .2);
+         cv.Stroke(c.Darker(.2), std::max(1.0, b.w * .05), .6);
+       }},
       // A blush compact: an open mirror lid above a round pan of colour and its puff.
       {"compact",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
