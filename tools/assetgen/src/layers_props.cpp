@@ -1,5 +1,5 @@
 // Props that are built from stacked pictures: the turmeric jar and its fillings, the invitation
-// card's parts, the wedding stage's parts, the mandap couple with what is put on them, and the
+// card's parts, the mandap couple with what is put on them, and the
 // Ganpati idol with its tilak.
 #include <cmath>
 
@@ -200,117 +200,6 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
 // The wedding stage, all centred on x = 384: part 3 the backdrop behind, part 1 the canopy over
 // it, part 2 the platform with the couple's sofa, standing above the tools. Each part keeps its
 // own colours, apart from the background's pinks, and its designs change form as well as colour.
-bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
-  int n = r.n;
-  cairo_t* cr = cv.cr();
-  if (r.part == "backdrop") {
-    // pale drapes, so the saturated canopy stands out on any of them
-    Rgb c = Cycle(n, {"cream", "#FFF8EC", "#D9CCF0", "#FFD3A8", "#C9D6F0", "#D8EBC0", "#F3DFA2"});
-    Rgb second = n % 2 ? ColorByName("ivory") : c.Lighter(.35);
-    const int drapes = n % 3 == 0 ? 9 : 7;
-    const double pitch = 672.0 / drapes;
-    for (int i = 0; i < drapes; ++i) {
-      cv.RoundRect(48 + i * pitch, 440, pitch - 6, 650, pitch * .4);
-      cv.FillOutlined(i % 2 ? c : second, 3);
-    }
-    if (n % 2 == 0) {  // swags across the top
-      for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, 48 + i * 168, 1060);
-        cairo_curve_to(cr, 90 + i * 168, 980, 170 + i * 168, 980, 216 + i * 168, 1060);
-        cv.Stroke(ColorByName("gold"), 8);
-      }
-    }
-    if (n % 3 == 1) {  // a round mandala in the middle
-      for (double rad : {120.0, 90.0, 55.0}) {
-        cv.Ellipse(384, 760, rad, rad);
-        cv.FillOutlined(rad > 100 ? ColorByName("gold") : rad > 60 ? c.Lighter(.3) : c, 3);
-      }
-    }
-    for (int i = 0; i < 7; ++i) {
-      cv.Ellipse(95 + i * 96, 1070, 40, 16);
-      cv.Fill(ColorByName("gold"), .9);
-    }
-  } else if (r.part == "canopy") {
-    // kept below y = 880 (on screen, below the settings row that folds out at the end)
-    Rgb c = Cycle(n, {"cream", "maroon", "orange", "teal", "purple", "red", "green"});
-    Rgb flowers = Cycle(n, {"white", "white", "yellow", "white", "lilac", "white", "yellow"});
-    constexpr double kBase = 680, kRx = 330, kRy = 190;
-    auto archY = [&](double x, double ry) {
-      const double u = (x - 384) / kRx;
-      return kBase + ry * std::sqrt(std::max(0.0, 1 - u * u));
-    };
-    if (n % 3 == 0) {  // a flat valance with scallops
-      cv.RoundRect(44, 810, 680, 56, 20);
-      cv.FillOutlined(c, 4);
-      for (int i = 0; i < 8; ++i) {
-        cairo_arc(cr, 86 + i * 85, 810, 42, 0, M_PI);  // hanging below the band
-        cv.FillOutlined(c.Darker(.12), 3);
-      }
-    } else {  // one or two arches
-      const int arches = n % 3 == 2 ? 2 : 1;
-      for (int k = 0; k < arches; ++k) {
-        const double ry = kRy - 36 * k;
-        for (const auto& [colour, line] : {std::pair{c, 26.0}, {ColorByName("gold"), 6.0}}) {
-          cairo_save(cr);
-          cairo_translate(cr, 384, kBase);
-          cairo_scale(cr, kRx - 30 * k, ry);
-          cairo_arc_negative(cr, 0, 0, 1, M_PI * .97, M_PI * .03);
-          cairo_restore(cr);
-          cv.Stroke(colour, line);
-        }
-      }
-    }
-    for (int i = 0; i < 9; ++i) {  // hanging flower strings
-      double x = 104 + i * 70;
-      double top = n % 3 == 0 ? 760 : archY(x, kRy) - 16;
-      for (int k = 0; k < 3 + n % 2; ++k)
-        DrawShape(cv, n % 2 ? "flower" : "dot", k % 2 ? flowers : c.Lighter(.2),
-                  {x - 12, top - 30 - k * 34, 24, 24}, n);
-    }
-  } else if (r.part == "platform") {
-    // design 0: the bare dais and a plain sofa; the others each in their own colour
-    Rgb c = Cycle(n, {"ivory", "maroon", "gold", "teal", "purple", "orange", "navy", "green",
-                      "magenta", "red", "brown"});
-    Rgb cushion = n == 0 ? ColorByName("cream") : c.Lighter(.25);
-    cv.RoundRect(50, 110, 668, 90, 26);  // the dais, above the tools
-    cv.FillOutlined(n == 0 ? ColorByName("wood") : c.Darker(.15), 4);
-    if (n > 0) {
-      for (int i = 0; i < 9; ++i) {
-        cv.Ellipse(100 + i * 71, 155, 12, 12);
-        cv.Fill(ColorByName("gold"));
-      }
-    }
-    switch (n % 3) {  // the sofa's back: round, arched or scalloped
-      case 1:
-        cairo_move_to(cr, 184, 250);
-        cairo_line_to(cr, 184, 330);
-        cairo_curve_to(cr, 250, 430, 518, 430, 584, 330);
-        cairo_line_to(cr, 584, 250);
-        cairo_close_path(cr);
-        break;
-      case 2:
-        cairo_move_to(cr, 184, 250);
-        for (int i = 0; i < 4; ++i) cairo_arc_negative(cr, 234 + i * 100, 350, 50, M_PI, 0);
-        cairo_line_to(cr, 584, 250);
-        cairo_close_path(cr);
-        break;
-      default:
-        cv.RoundRect(184, 250, 400, 150, 70);
-    }
-    cv.FillOutlined(cushion, 4);
-    cv.RoundRect(150, 190, 468, 80, 36);  // seat
-    cv.FillOutlined(n == 0 ? ColorByName("ivory") : c, 4);
-    if (n > 0) {
-      Rgb bloom = Cycle(n, {"rose", "rose", "white", "saffron", "yellow", "white", "rose", "white",
-                            "yellow", "white", "saffron"});
-      for (int i = 0; i < 3; ++i) DrawShape(cv, "flowers", bloom, {220 + i * 120.0, 290, 90, 90});
-    }
-  } else {
-    return false;
-  }
-  return true;
-}
-
 // The mandap couple: the groom seated on the right with his head at (557, 840), the bride on
 // the left with hers at (203, 815); tilaks, garlands, sindoor, mangalsutra and the bandhan sit
 // on those points.

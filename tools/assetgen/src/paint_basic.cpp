@@ -388,18 +388,41 @@ void PaintBlank(const Entry&, const Params& p, Canvas& cv) {
 }
 
 void PaintFrame(const Entry&, const Params& p, Canvas& cv) {
-  // Flames whose tongues rise and fall with the frame number, so the loop visibly flickers.
-  double w = cv.width(), h = cv.height();
-  int n = p.Int("frame", 1), count = std::max(1, p.Int("count", 1));
-  double t = 2 * M_PI * (n - 1) / count;
-  const char* cols[] = {"red", "orange", "yellow"};
+  // Flames whose tongues rise, fall and sway with the frame number, so the loop flickers: a warm
+  // glow, then three layers of tongues from red at the back to a yellow core.
+  cairo_t* cr = cv.cr();
+  const double w = cv.width(), h = cv.height();
+  const int n = p.Int("frame", 1), count = std::max(1, p.Int("count", 1));
+  const double t = 2 * M_PI * (n - 1) / count;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * .8, 0, w / 2, h * .8, w * .5);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, .8, .3, .45);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, .5, .1, 0);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, glow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  const char* cols[][2] = {{"red", "orange"}, {"orange", "yellow"}, {"yellow", "#FFF6C8"}};
   for (int layer = 0; layer < 3; ++layer) {
-    double scale = 1 - layer * .28;
+    const double scale = 1 - layer * .26;
     for (int k = -2; k <= 2; ++k) {
-      double amp = .75 + .25 * std::sin(t * (k % 2 ? 2 : 1) + k * 1.7 + layer);
-      double fw = w * .2 * scale, fh = h * .8 * scale * amp * (1 - std::abs(k) * .15);
-      double x = w / 2 + k * w * .14 * scale + std::sin(t + k) * 4;
-      DrawShape(cv, "fire", ColorByName(cols[layer]), {x - fw / 2, h - fh - 4, fw, fh});
+      const double amp = .75 + .25 * std::sin(t * (k % 2 ? 2 : 1) + k * 1.7 + layer);
+      const double fw = w * .22 * scale, fh = h * .85 * scale * amp * (1 - std::abs(k) * .15);
+      const double x = w / 2 + k * w * .13 * scale, base = h - 6;
+      const double sway = std::sin(t + k * 1.3 + layer) * fw * .35;
+      cairo_move_to(cr, x - fw / 2, base);
+      cairo_curve_to(cr, x - fw * .7, base - fh * .45, x + sway - fw * .2, base - fh * .75,
+                     x + sway, base - fh);
+      cairo_curve_to(cr, x + sway + fw * .25, base - fh * .7, x + fw * .7, base - fh * .45,
+                     x + fw / 2, base);
+      cairo_close_path(cr);
+      const Rgb lo = ColorByName(cols[layer][1]), hi = ColorByName(cols[layer][0]);
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, base, 0, base - fh);
+      cairo_pattern_add_color_stop_rgba(g, 0, lo.r, lo.g, lo.b, .95);
+      cairo_pattern_add_color_stop_rgba(g, .6, hi.r, hi.g, hi.b, .9);
+      cairo_pattern_add_color_stop_rgba(g, 1, hi.r, hi.g, hi.b, .35);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
     }
   }
 }
