@@ -226,7 +226,7 @@ void Courtyard(const Place& p) {
   }
 }
 
-// A block-printed cloth: rows of paisley-like buds in a lattice, with a border.
+// A block-printed cloth: rows of small flowers and diamonds, with a border.
 void Cloth(const Place& p) {
   cairo_rectangle(p.cv.cr(), 0, 0, p.w(), p.h());
   LitFillPreserve(p.cv, p.c.top.Mix(p.c.bottom, .4));
@@ -234,10 +234,13 @@ void Cloth(const Place& p) {
   const Rgb ink = p.c.accent;
   for (double y = 30; y < p.h(); y += 80)
     for (double x = static_cast<int>(y / 80) % 2 ? 40 : 80; x < p.w(); x += 80) {
-      p.cv.Ellipse(x, y, 14, 20);
-      p.cv.Fill(ink, .28);
-      p.cv.Ellipse(x, y - 4, 5, 7);
-      p.cv.Fill(ColorByName("cream"), .6);
+      for (int i = 0; i < 5; ++i) {  // a printed five-petal flower
+        const double a = 2 * M_PI * i / 5 - M_PI / 2;
+        p.cv.Ellipse(x + std::cos(a) * 9, y + std::sin(a) * 9, 7, 7);
+        p.cv.Fill(ink, .3);
+      }
+      p.cv.Ellipse(x, y, 4, 4);
+      p.cv.Fill(ColorByName("saffron"), .7);
       p.cv.Polygon({{x + 40, y + 40}, {x + 46, y + 34}, {x + 52, y + 40}, {x + 46, y + 46}});
       p.cv.Fill(ColorByName("red"), .25);
     }

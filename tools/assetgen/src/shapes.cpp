@@ -553,15 +553,58 @@ const std::map<std::string, Fn>& Library() {
          cv.Ellipse(b.cx(), b.y + b.h * .5, b.w * .24, b.h * .26);
          Body(cv, ColorByName("skin"));
        }},
+      // A lehenga: a fitted blouse over a flared skirt with a gold border.
       {"dress",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cv.Polygon({{b.x + b.w * .38, b.y + b.h * .08},
-                     {b.x + b.w * .62, b.y + b.h * .08},
-                     {b.x + b.w * .66, b.y + b.h * .4},
+         cv.Polygon({{b.x + b.w * .36, b.y + b.h * .38},
+                     {b.x + b.w * .64, b.y + b.h * .38},
                      {b.x + b.w * .92, b.y + b.h * .95},
-                     {b.x + b.w * .08, b.y + b.h * .95},
-                     {b.x + b.w * .34, b.y + b.h * .4}});
+                     {b.x + b.w * .08, b.y + b.h * .95}});
          Body(cv, c);
+         cv.Polygon({{b.x + b.w * .15, b.y + b.h * .84},
+                     {b.x + b.w * .85, b.y + b.h * .84},
+                     {b.x + b.w * .9, b.y + b.h * .93},
+                     {b.x + b.w * .1, b.y + b.h * .93}});
+         Body(cv, ColorByName("gold"), .5);
+         cv.RoundRect(b.x + b.w * .36, b.y + b.h * .08, b.w * .28, b.h * .3, b.m() * .08);
+         Body(cv, c.Darker(.15));
+         cv.Ellipse(b.cx(), b.y + b.h * .08, b.w * .07, b.h * .04);
+         cv.Fill(ColorByName("cream"));  // the neckline
+       }},
+      // The groom's kurta: long, with sleeves, a high collar and a row of buttons.
+      {"kurta",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (const double side : {-1.0, 1.0}) {
+           cv.Capsule({b.cx() + side * b.w * .2, b.y + b.h * .18},
+                      {b.cx() + side * b.w * .36, b.y + b.h * .62}, b.m() * .07);
+           Body(cv, c.Darker(.08));
+         }
+         cv.Polygon({{b.cx() - b.w * .2, b.y + b.h * .12},
+                     {b.cx() + b.w * .2, b.y + b.h * .12},
+                     {b.cx() + b.w * .27, b.y + b.h * .94},
+                     {b.cx() - b.w * .27, b.y + b.h * .94}});
+         Body(cv, c);
+         cv.RoundRect(b.cx() - b.w * .07, b.y + b.h * .06, b.w * .14, b.h * .08, 3);
+         Body(cv, ColorByName("gold"), .5);
+         for (int i = 0; i < 4; ++i) {
+           cv.Ellipse(b.cx(), b.y + b.h * (.22 + .1 * i), b.m() * .025, b.m() * .025);
+           cv.Fill(ColorByName("gold").Darker(.2));
+         }
+       }},
+      // Trousers: two straight legs from a waistband, ending in pointed shoes.
+      {"trousers",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (const double side : {-1.0, 1.0}) {
+           cv.Polygon({{b.cx(), b.y + b.h * .14},
+                       {b.cx() + side * b.w * .24, b.y + b.h * .14},
+                       {b.cx() + side * b.w * .2, b.y + b.h * .84},
+                       {b.cx() + side * b.w * .04, b.y + b.h * .84}});
+           Body(cv, c);
+           cv.Ellipse(b.cx() + side * b.w * .14, b.y + b.h * .9, b.w * .11, b.h * .05);
+           Body(cv, ColorByName("maroon"), .5);
+         }
+         cv.RoundRect(b.cx() - b.w * .25, b.y + b.h * .08, b.w * .5, b.h * .08, 3);
+         Body(cv, c.Darker(.15), .6);
        }},
       {"turban",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
