@@ -1,6 +1,5 @@
 // Props that are built from stacked pictures: the turmeric jar and its fillings, the invitation
-// card's parts, the mandap couple with what is put on them, and the
-// Ganpati idol with its tilak.
+// card's parts, the mandap couple with what is put on them.
 #include <cmath>
 
 #include "layers.h"
@@ -280,44 +279,6 @@ bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
       cairo_line_to(cr, 138, y);
       cv.Stroke(ColorByName("cream"), 3, .7);
     }
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The Ganpati idol at (378, 544) with its forehead at (372, 673), where the tilak goes.
-bool DrawGanpatiLayer(Canvas& cv, const LayerRequest& r) {
-  Rgb body = ColorByName("saffron");
-  if (r.part == "idol") {
-    cv.RoundRect(270, 360, 216, 60, 20);
-    cv.FillOutlined(ColorByName("red"), 4);  // seat
-    cv.Ellipse(378, 480, 100, 90);
-    cv.FillOutlined(body, 4);  // belly
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(378 + s * 95, 650, 55, 70);
-      cv.FillOutlined(body.Lighter(.2), 4);  // ears
-    }
-    cv.Ellipse(375, 640, 72, 74);
-    cv.FillOutlined(body, 4);
-    cairo_move_to(cv.cr(), 370, 600);
-    cairo_curve_to(cv.cr(), 360, 540, 420, 520, 430, 560);
-    cv.Stroke(body.Darker(.3), 26);
-    cairo_move_to(cv.cr(), 370, 600);
-    cairo_curve_to(cv.cr(), 360, 540, 420, 520, 430, 560);
-    cv.Stroke(body, 18);
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(375 + s * 28, 640, 6, 7);
-      cv.Fill(ColorByName("black"));
-    }
-    cv.Polygon({{330, 700}, {420, 700}, {375, 735}});
-    cv.FillOutlined(ColorByName("gold"), 3);  // crown
-  } else if (r.part == "tilak") {
-    cairo_move_to(cv.cr(), -12, 12);
-    cairo_curve_to(cv.cr(), -12, -14, 12, -14, 12, 12);
-    cv.Stroke(ColorByName("red"), 5);
-    cv.Ellipse(0, -2, 4, 6);
-    cv.Fill(ColorByName("red"));
   } else {
     return false;
   }
