@@ -82,16 +82,7 @@ void Terrace(const Place& p) {
     p.cv.Ellipse(x, y + 12, 8, 10);
     LitFillOutlined(p.cv, ColorByName(i % 2 ? "yellow" : "pink"), 1.2);
   }
-  for (double x : {kViewLeft - 80, kViewRight + 80}) {
-    GroundShadow(p.cv, x, p.horizon + 30, 70, 14);
-    DrawShape(p.cv, "leaf", ColorByName("leaf"), {x - 60, p.horizon - 160, 80, 150});
-    DrawShape(p.cv, "leaf", ColorByName("green"), {x - 10, p.horizon - 150, 70, 140});
-    p.cv.Polygon({{x - 50, p.horizon - 40},
-                  {x + 50, p.horizon - 40},
-                  {x + 36, p.horizon + 30},
-                  {x - 36, p.horizon + 30}});
-    LitFillOutlined(p.cv, ColorByName("#C0623A"), 2);
-  }
+  for (double x : {kViewLeft - 80, kViewRight + 80}) PottedPlant(p.cv, x, p.horizon + 30, 190);
 }
 
 // A sitting room: a window with curtains, a lamp and a sofa against the wall.
@@ -214,16 +205,7 @@ void Courtyard(const Place& p) {
   LitFillOutlined(p.cv, p.c.bottom.Darker(.2), 2);
   Floor(p.cv, ColorByName("#D9B98C"), p.horizon, false);
   Toran(p.cv, kViewLeft, kViewRight, wall_top - 8, 60, 13);
-  for (double x : {kViewLeft + 80, kViewRight - 80}) {
-    GroundShadow(p.cv, x, p.horizon + 40, 60, 12);
-    DrawShape(p.cv, "leaf", ColorByName("leaf"), {x - 80, p.horizon - 190, 90, 190});
-    DrawShape(p.cv, "leaf", ColorByName("green"), {x - 10, p.horizon - 200, 90, 200});
-    p.cv.Polygon({{x - 46, p.horizon - 30},
-                  {x + 46, p.horizon - 30},
-                  {x + 34, p.horizon + 40},
-                  {x - 34, p.horizon + 40}});
-    LitFillOutlined(p.cv, ColorByName("#C0623A"), 2);
-  }
+  for (double x : {kViewLeft + 80, kViewRight - 80}) PottedPlant(p.cv, x, p.horizon + 40, 240);
 }
 
 // A block-printed cloth: rows of small flowers and diamonds, with a border.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shading.h"
+#include "shapes.h"
 
 namespace assetgen {
 namespace {
@@ -256,6 +257,20 @@ void SideTable(Canvas& cv, double cx, double top, double width, double height, c
   LitFillOutlined(cv, c, 2);
   cv.Ellipse(cx - width * .12, top - width * .03, width * .22, width * .04);
   cv.Fill(ColorByName("white"), .25);
+}
+
+void PottedPlant(Canvas& cv, double x, double foot, double height) {
+  const double pot = height * .32;
+  GroundShadow(cv, x, foot, height * .32, height * .06);
+  DrawShape(cv, "leaf", ColorByName("leaf"),
+            {x - height * .4, foot - height, height * .45, height * .8});
+  DrawShape(cv, "leaf", ColorByName("green"),
+            {x - height * .05, foot - height * 1.02, height * .45, height * .82});
+  cv.Polygon({{x - pot * .7, foot - pot},
+              {x + pot * .7, foot - pot},
+              {x + pot * .52, foot},
+              {x - pot * .52, foot}});
+  LitFillOutlined(cv, ColorByName("#C0623A"), 2);
 }
 
 void NightSky(Canvas& cv, double foot, const std::string& seed) {

@@ -25,6 +25,8 @@ void Garland(Canvas& cv, Point a, Point b, double sag, double bead);
 void Toran(Canvas& cv, double x0, double x1, double beam, double length, int count);
 // A round side table whose top is at (cx, top), `width` across, standing on the floor.
 void SideTable(Canvas& cv, double cx, double top, double width, double height, const Rgb& c);
+// A plant in a clay pot standing on the floor at (x, foot), `height` tall.
+void PottedPlant(Canvas& cv, double x, double foot, double height);
 // A night sky from y = 0 to `foot`: deep blue, stars and a moon.
 void NightSky(Canvas& cv, double foot, const std::string& seed);
 // A low wall across the view with a lit coping, behind what stands on the floor.
