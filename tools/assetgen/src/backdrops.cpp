@@ -245,9 +245,12 @@ void Desk(const Place& p) {
                    y + rng.Range(-20, 20), p.w(), y + rng.Range(-10, 10));
     p.cv.Stroke(ColorByName("wood").Darker(.3), rng.Range(1, 3), .25);
   }
-  // beside the card, above the tray
-  GroundShadow(p.cv, kViewRight - 60, 420, 60, 16);
-  DrawShape(p.cv, "flowers", ColorByName("rose"), {kViewRight - 120, 300, 110, 110});
+  // a vase of flowers beside the card, above the tray
+  const double vx = kViewRight - 62;
+  GroundShadow(p.cv, vx, 470, 50, 12);
+  DrawShape(p.cv, "flowers", ColorByName("rose"), {vx - 58, 300, 116, 110});
+  p.cv.Polygon({{vx - 30, 390}, {vx + 30, 390}, {vx + 40, 470}, {vx - 40, 470}});
+  LitFillOutlined(p.cv, ColorByName("sky").Mix(ColorByName("white"), .3), 2, .9);
   p.cv.Capsule({kViewLeft + 20, 760}, {kViewLeft + 120, 700}, 8);
   LitFillOutlined(p.cv, ColorByName("navy"), 2);
 }

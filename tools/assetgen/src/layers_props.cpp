@@ -1,6 +1,7 @@
 // Props that are built from stacked pictures: the turmeric jar and its fillings, the invitation
 // card's parts, the mandap couple with what is put on them.
 #include <cmath>
+#include <functional>
 
 #include "layers.h"
 #include "people.h"
@@ -8,6 +9,9 @@
 
 namespace assetgen {
 namespace {
+
+// The wide layout's layer shows everything at this height.
+constexpr double kLayerSqueeze = 0.8;
 
 Rgb Cycle(int n, std::initializer_list<const char*> names) {
   auto it = names.begin();
@@ -110,6 +114,16 @@ bool DrawJarLayer(Canvas& cv, const LayerRequest& r) {
 bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
   const double x0 = 142, y0 = 270, w = 500, h = 620;
   int n = r.n;
+  // The card is drawn unstretched (its outline fills its pictures), so its small round shapes
+  // are drawn taller by the layer's squeeze to show round.
+  auto shown_round = [&](Point at, const std::function<void()>& draw) {
+    cairo_save(cv.cr());
+    cairo_translate(cv.cr(), at.x, at.y);
+    cairo_scale(cv.cr(), 1, 1 / kLayerSqueeze);
+    cairo_translate(cv.cr(), -at.x, -at.y);
+    draw();
+    cairo_restore(cv.cr());
+  };
   auto card = [&](Canvas& c2, const PieceFn& use) {
     c2.RoundRect(x0, y0, w, h, 30);
     use();
@@ -125,14 +139,16 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
     InsideShape(cv, card, [&] {
       for (double y = y0 + 30; y < y0 + h; y += 70)
         for (double x = x0 + 30 + (static_cast<int>(y) / 70 % 2) * 35; x < x0 + w; x += 70) {
-          if (n % 3 == 0)
-            DrawShape(cv, "flower", c, {x - 18, y - 18, 36, 36}, n);
-          else if (n % 3 == 1) {
-            cv.Ellipse(x, y, 12, 18);
-            cv.Fill(c);
-          } else {
-            UprightShape(cv, "star", c, {x, y}, 32);
-          }
+          shown_round({x, y}, [&] {
+            if (n % 3 == 0)
+              DrawShape(cv, "flower", c, {x - 18, y - 18, 36, 36}, n);
+            else if (n % 3 == 1) {
+              cv.Ellipse(x, y, 12, 18);
+              cv.Fill(c);
+            } else {
+              UprightShape(cv, "star", c, {x, y}, 32);
+            }
+          });
         }
     });
   } else if (r.part == "border") {
@@ -155,18 +171,19 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
       default:
         for (double x = ix + 30; x < ix + iw - 20; x += 26)
           for (double y : {iy, iy + ih}) {
-            cv.Ellipse(x, y, 7, 7);
+            cv.Ellipse(x, y, 7, 7 / kLayerSqueeze);
             cv.FillOutlined(c, 1.5);
           }
         for (double y = iy + 30; y < iy + ih - 20; y += 26)
           for (double x : {ix, ix + iw}) {
-            cv.Ellipse(x, y, 7, 7);
+            cv.Ellipse(x, y, 7, 7 / kLayerSqueeze);
             cv.FillOutlined(c, 1.5);
           }
     }
     static const char* const kCorners[] = {"flower", "star", "heart", "leaf"};
     for (double cx : {ix, ix + iw})
-      for (double cy : {iy, iy + ih}) UprightShape(cv, kCorners[n % 4], c, {cx, cy}, 60, n);
+      for (double cy : {iy, iy + ih})
+        shown_round({cx, cy}, [&] { UprightShape(cv, kCorners[n % 4], c, {cx, cy}, 60, n); });
   } else if (r.part == "band") {
     Rgb c = Cycle(n, {"rose", "saffron", "red", "pink", "orange", "white", "magenta", "yellow",
                       "lilac", "rose", "gold"});
@@ -175,19 +192,23 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
     const bool leaves = n % 2 == 1;
     for (int i = 0; i < 11; ++i) {
       const bool leaf = leaves && i % 2 == 0;
-      UprightShape(cv, leaf ? "leaf" : bloom, leaf ? ColorByName("leaf") : c, {134 + i * 50.0, 174},
-                   48, n);
+      const Point at{134 + i * 50.0, 174};
+      shown_round(at, [&] {
+        UprightShape(cv, leaf ? "leaf" : bloom, leaf ? ColorByName("leaf") : c, at, 48, n);
+      });
     }
   } else if (r.part == "ornament") {
     Rgb gold = ColorByName("gold");
-    cairo_arc(cv.cr(), 380, 750, 60, 0, M_PI);  // a small arch over the names
-    cv.Stroke(gold, 6);
-    DrawShape(cv, "flower", ColorByName("saffron"), {360, 790, 40, 40});
+    shown_round({380, 750}, [&] {
+      cairo_arc(cv.cr(), 380, 750, 60, 0, M_PI);  // a small arch over the names
+      cv.Stroke(gold, 6);
+      DrawShape(cv, "flower", ColorByName("saffron"), {360, 790, 40, 40});
+    });
     for (double y : {690.0, 440.0}) {
       cairo_move_to(cv.cr(), 230, y);
       cairo_line_to(cv.cr(), 530, y);
       cv.Stroke(gold, 4);
-      cv.Ellipse(380, y, 8, 8);
+      cv.Ellipse(380, y, 8, 8 / kLayerSqueeze);
       cv.Fill(gold);
     }
   } else {
@@ -196,9 +217,6 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The wedding stage, all centred on x = 384: part 3 the backdrop behind, part 1 the canopy over
-// it, part 2 the platform with the couple's sofa, standing above the tools. Each part keeps its
-// own colours, apart from the background's pinks, and its designs change form as well as colour.
 // The mandap couple: the groom seated on the right with his head at (557, 840), the bride on
 // the left with hers at (203, 815); tilaks, garlands, sindoor, mangalsutra and the bandhan sit
 // on those points.
