@@ -5,6 +5,7 @@
 
 #include "layers.h"
 #include "people.h"
+#include "shading.h"
 #include "shapes.h"
 
 namespace assetgen {
@@ -278,25 +279,52 @@ bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
     cv.Ellipse(0, 3, 14, 14);
     cv.FillOutlined(ColorByName("red"), 2);
   } else if (part == "kund-back") {
-    cv.Ellipse(0, 40, 150, 45);
-    cv.FillOutlined(ColorByName("brown").Darker(.3), 4);
+    // the far half of the kund's mouth, glowing embers inside it
+    cv.Ellipse(0, 40, 140, 40);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 40, 10, 0, 40, 140);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, .75, .2);
+    cairo_pattern_add_color_stop_rgb(g, .5, .85, .25, .05);
+    cairo_pattern_add_color_stop_rgb(g, 1, .3, .08, .02);
+    cairo_set_source(cv.cr(), g);
+    cairo_fill(cv.cr());
+    cairo_pattern_destroy(g);
+    cairo_save(cv.cr());
+    cairo_translate(cv.cr(), 0, 40);
+    cairo_scale(cv.cr(), 140, 40);
+    cairo_arc(cv.cr(), 0, 0, 1, 0, M_PI);
+    cairo_restore(cv.cr());
+    cv.Stroke(ColorByName("gold"), 10);
   } else if (part == "kund-front") {
+    // three stepped tiers of copper below the near half of the mouth
     cairo_t* cr = cv.cr();
-    cairo_move_to(cr, -150, 40);
+    const Rgb copper = ColorByName("#B5652B"), gold = ColorByName("gold");
+    const double tiers[][3] = {{-92, -48, 158}, {-48, -6, 146}, {-6, 40, 134}};  // foot, top, half
+    for (const auto& t : tiers) {
+      cairo_rectangle(cr, -t[2], t[0], 2 * t[2], t[1] - t[0]);
+      LitFillOutlined(cv, copper, 3);
+      cairo_rectangle(cr, -t[2] - 4, t[1] - 7, 2 * t[2] + 8, 9);
+      LitFillOutlined(cv, copper.Lighter(.3), 2);
+    }
+    for (double x = -132; x <= 132; x += 24) {  // a band of diamonds on the middle tier
+      cv.Polygon({{x, -27 + 9}, {x + 8, -27}, {x, -27 - 9}, {x - 8, -27}});
+      LitFillOutlined(cv, gold, 1.2);
+    }
     cairo_save(cr);
-    cairo_scale(cr, 150, 45);
-    cairo_translate(cr, 0, 40 / 45.0);
+    cairo_translate(cr, 0, 40);
+    cairo_scale(cr, 140, 40);
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
-    cairo_line_to(cr, 130, -90);
-    cairo_line_to(cr, -130, -90);
+    cairo_line_to(cr, 134, 20);
+    cairo_line_to(cr, -134, 20);
     cairo_close_path(cr);
-    cv.FillOutlined(ColorByName("red").Darker(.2), 4);
-    for (double y : {-10.0, -50.0}) {
-      cairo_move_to(cr, -138, y);
-      cairo_line_to(cr, 138, y);
-      cv.Stroke(ColorByName("cream"), 3, .7);
-    }
+    LitFillPreserve(cv, copper.Darker(.1));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 40);
+    cairo_scale(cr, 140, 40);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cv.Stroke(gold, 10);
   } else {
     return false;
   }
