@@ -382,7 +382,11 @@ void PaintBlank(const Entry&, const Params& p, Canvas& cv) {
   double w = cv.width(), h = cv.height();
   double dash[] = {8, 6};
   cairo_set_dash(cv.cr(), dash, 2, 0);
-  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * p.Num("radius", .2));
+  const double radius = p.Num("radius", .2);
+  if (radius >= .5)  // a ring: a circle as shown, bounded by the shorter side
+    cv.Ellipse(w / 2, h / 2, std::min(w, h) / 2 - 6, std::min(w, h) / 2 - 6);
+  else
+    cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * radius);
   cv.Stroke(p.Color("outline", "grey"), 3, .8);
   cairo_set_dash(cv.cr(), nullptr, 0, 0);
 }
