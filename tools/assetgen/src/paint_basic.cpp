@@ -316,8 +316,31 @@ void PaintPanel(const Entry&, const Params& p, Canvas& cv) {
   Gloss(cv, .18);
 }
 
+// A window on the card showing the stage's place: its backdrop drawn at full size and shrunk
+// to fill the window, centred on what a portrait screen shows of it.
+void SceneWindow(Canvas& cv, const Params& p, const Box& window) {
+  constexpr double kSceneW = 1280, kSceneH = 1024, kShownW = 768;
+  Canvas scene(static_cast<int>(kSceneW), static_cast<int>(kSceneH));
+  const Palette& pal = PaletteByName(p.Str("palette", "plain"));
+  DrawScene(scene, p.Str("scene"),
+            {ColorByName(pal.top), ColorByName(pal.bottom), ColorByName(pal.accent)},
+            p.Num("floor", .3), p.Str("scene"));
+  cairo_t* cr = cv.cr();
+  cairo_save(cr);
+  cv.RoundRect(window.x, window.y, window.w, window.h, 18);
+  cairo_clip_preserve(cr);
+  const double k = std::max(window.w / kShownW, window.h / kSceneH);
+  cairo_translate(cr, window.cx() - kSceneW / 2 * k, window.cy() - kSceneH / 2 * k);
+  cairo_scale(cr, k, k);
+  cairo_set_source_surface(cr, scene.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cv.Stroke(ColorByName("gold"), 4);
+}
+
 // Cards and popups. A stage card shows what the stage is about: a main picture in the middle,
-// two smaller ones (`sides`) at its feet and the stage's number in a gold medal.
+// two smaller ones (`sides`) at its feet and the stage's number in a gold medal, over a window
+// on the stage's place (`scene`).
 void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
   const double w = cv.width(), h = cv.height();
   const Rgb c = p.Color("color", "rose");
@@ -330,6 +353,7 @@ void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
         LitFillOutlined(cv, c.Lighter(.55), 3);
       },
       0, 5, 8, .3);
+  if (p.Has("scene")) SceneWindow(cv, p, {30, h * .13, w - 60, h * .52});
   if (p.Has("shape")) {
     const double s = std::min(w * .6, h * .45), cy = h * p.Num("shape-y", .46);
     GroundShadow(cv, w / 2, cy + s * .5, s * .4, s * .06, .25);
