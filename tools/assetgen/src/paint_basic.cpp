@@ -353,9 +353,10 @@ void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
         LitFillOutlined(cv, c.Lighter(.55), 3);
       },
       0, 5, 8, .3);
-  if (p.Has("scene")) SceneWindow(cv, p, {30, h * .13, w - 60, h * .52});
-  if (p.Has("shape")) {
-    const double s = std::min(w * .6, h * .45), cy = h * p.Num("shape-y", .46);
+  if (p.Has("scene")) SceneWindow(cv, p, {30, h * .12, w - 60, h * .56});
+  if (p.Has("shape")) {  // standing on the window's floor when there is one
+    const double s = std::min(w * .6, h * .45);
+    const double cy = h * p.Num("shape-y", p.Has("scene") ? .44 : .46);
     GroundShadow(cv, w / 2, cy + s * .5, s * .4, s * .06, .25);
     DrawShape(cv, p.Str("shape"), c, {w / 2 - s / 2, cy - s / 2, s, s});
   }
