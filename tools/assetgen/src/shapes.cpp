@@ -503,6 +503,23 @@ const std::map<std::string, Fn>& Library() {
                         b.y + b.h * .35, b.cx(), b.y + b.h * .2);
          cv.Stroke(c.Darker(.2), std::max(1.0, b.w * .05), .6);
        }},
+      // A maang tikka: a chain from the parting ending in a jewelled pendant.
+      {"tikka",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (double y = b.y + b.h * .06; y < b.y + b.h * .52; y += b.m() * .07) {
+           cv.Ellipse(b.cx(), y, b.m() * .03, b.m() * .03);
+           Body(cv, ColorByName("gold"), .3);
+         }
+         const double r = b.m() * .2, cy = b.y + b.h * .7;
+         cv.Ellipse(b.cx(), cy, r, r);
+         Body(cv, ColorByName("gold"));
+         cv.Ellipse(b.cx(), cy, r * .6, r * .6);
+         Body(cv, c, .5);
+         for (int i = 0; i < 3; ++i) {
+           cv.Ellipse(b.cx() + (i - 1) * r * .7, cy + r * 1.25, r * .18, r * .22);
+           Body(cv, ColorByName("white"), .3);
+         }
+       }},
       // A blush compact: an open mirror lid above a round pan of colour and its puff.
       {"compact",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
