@@ -286,9 +286,18 @@ void PaintItem(const Entry&, const Params& p, Canvas& cv) {
       0, 3, 4, .3);
 }
 
+// Props that stand on a floor, a table or a tray, and so cast a soft shadow under them.
+bool Stands(const std::string& shape) {
+  static constexpr std::array<std::string_view, 12> kStanding{
+      "kalash", "diya",    "chair", "bottle", "candle", "music",
+      "bowl",   "coconut", "ladoo", "banana", "stand",  "camera"};
+  return std::find(kStanding.begin(), kStanding.end(), shape) != kStanding.end();
+}
+
 void PaintObject(const Entry&, const Params& p, Canvas& cv) {
   const double w = cv.width(), h = cv.height();
   Box b{2, 2, w - 4, h - 4};
+  if (Stands(p.Str("shape"))) GroundShadow(cv, b.cx(), b.y + b.h * .94, b.w * .4, b.h * .05, .28);
   if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
     DrawShape(cv, "dot", PickColor(p, "rose"), b);
 }
