@@ -36,7 +36,7 @@ void JarFront(Canvas& cv) {
   cairo_line_to(cr, -85, -150);
   cairo_curve_to(cr, -110, -120, -kRimRx - 20, 0, -kRimRx, kRimY);
   cairo_close_path(cr);
-  cv.FillOutlined(ColorByName("wood"), 4);
+  CylinderFillOutlined(cv, -kRimRx - 20, kRimRx + 20, ColorByName("wood"), 4);
   cv.Ellipse(0, kRimY, kRimRx, kRimRy);
   cv.Stroke(ColorByName("brown"), 6);
   for (double y : {-20.0, -70.0}) {

@@ -18,20 +18,6 @@ void VerticalGradient(Canvas& cv, double y0, double y1, const Rgb& a, const Rgb&
   cairo_pattern_destroy(g);
 }
 
-// A cylinder lit from the upper left: light on the left third, shade on the right edge.
-void CylinderFill(Canvas& cv, double x0, double x1, const Rgb& c) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
-  const Rgb hi = c.Lighter(.35), lo = c.Darker(.3);
-  cairo_pattern_add_color_stop_rgb(g, 0, c.r, c.g, c.b);
-  cairo_pattern_add_color_stop_rgb(g, .3, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(g, .75, c.r, c.g, c.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cv.cr(), g);
-  cairo_fill_preserve(cv.cr());
-  cairo_pattern_destroy(g);
-  cv.Stroke(c.Darker(.45), 2, .7);
-}
-
 void Marigold(Canvas& cv, double x, double y, double r, bool yellow) {
   const Rgb c = ColorByName(yellow ? "yellow" : "orange");
   cv.Ellipse(x, y, r, r);
@@ -163,8 +149,7 @@ void Pillar(Canvas& cv, double cx, double top, double foot, double width, const 
   cv.RoundRect(cx - width * .66, foot - width * .5, width * 1.32, width * .5, 4);
   LitFillOutlined(cv, c.Darker(.08), 2);
   cairo_rectangle(cv.cr(), cx - width / 2, top + width * .55, width, foot - top - width);
-  CylinderFill(cv, cx - width / 2, cx + width / 2, c);
-  cairo_new_path(cv.cr());
+  CylinderFillOutlined(cv, cx - width / 2, cx + width / 2, c, 2);
   for (double y = top + width * .9; y < foot - width * .6; y += width * .55) {
     cairo_move_to(cv.cr(), cx - width / 2, y);
     cairo_line_to(cv.cr(), cx + width / 2, y);
