@@ -18,8 +18,7 @@ DecorationStage::DecorationStage(const decoration::Config& config)
     : ListenerGated({.name = config.name,
                      .registerAfter = kRegisterSeconds,
                      .back = BackKey::GuardedFade,
-                     .logTouchEnds = true,
-                     .stage = config.stage}),
+                     .logTouchEnds = true}),
       config_(config),
       picker_(kit::designRowsOf(config.parts), kPress) {}
 

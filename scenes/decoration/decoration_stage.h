@@ -33,7 +33,6 @@ struct Part {
 
 struct Config {
   const char* name;
-  int stage;
   const char* background;
   std::span<const Part> parts;
   // The part seen from the start, one step short of the full opacity its first tap gives it.

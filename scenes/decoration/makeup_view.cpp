@@ -9,7 +9,6 @@
 #include "scenes/decoration/makeup_config.h"
 
 namespace {
-constexpr int kStage = 10;
 constexpr int kPanelZ = 10, kBackgroundZ = 1, kCharacterZ = 1;
 constexpr float kRegisterAfter = 1.0f;
 // The first hair item's lock: its badge, and the stored key that undoes it for good.
@@ -29,8 +28,7 @@ MakeupView::MakeupView()
     : Screen({.name = "MakeupView",
               .registerAfter = kRegisterAfter,
               .back = BackKey::GuardedCut,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void MakeupView::build() {
   eng::engine().audio().stopAllEffects();

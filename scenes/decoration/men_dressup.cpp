@@ -12,7 +12,6 @@
 namespace {
 using eng::Vec2;
 
-constexpr int kStage = 12;
 constexpr int kPanelZ = 10, kBurstZ = 10;
 constexpr float kRegisterAfter = 2.0f;
 
@@ -84,8 +83,7 @@ MenDressup::MenDressup()
     : Screen({.name = "MenDressup",
               .registerAfter = kRegisterAfter,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void MenDressup::build() {
   panel_.emplace(panelConfig(isLandscape()), [this](float seconds) { HoldTouchOFF(seconds); });

@@ -22,7 +22,7 @@ constexpr float kBeforeSettingPanel = 1.0f;
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back, .stage = config.stage}),
+    : DispatchGated({.name = config.name, .back = config.back, .panelGlobal = config.panelGlobal}),
       config_(config),
       wash_(config.samplePoints, Wash::Dusty),
       paint_(config.samplePoints, Paint::Bare) {
@@ -202,5 +202,5 @@ void MehndiStage::completeDryer() {
 }
 
 void MehndiStage::View_Done() {
-  if (designEnd_) designEnd_->finish(*this, settingPanel, config_.end);
+  if (designEnd_) designEnd_->finish(*this, *config_.panelGlobal, config_.end);
 }

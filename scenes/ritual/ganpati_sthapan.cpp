@@ -116,8 +116,7 @@ void stopBlink(eng::Sprite* s) {
 }  // namespace
 
 Ganpati_Sthapan::Ganpati_Sthapan()
-    : Screen(
-          {.name = "Ganpati_Sthapan", .back = BackKey::Leave, .logTouchEnds = true, .stage = 8}) {}
+    : Screen({.name = "Ganpati_Sthapan", .back = BackKey::Leave, .logTouchEnds = true}) {}
 
 void Ganpati_Sthapan::build() {
   using namespace eng;

@@ -13,8 +13,6 @@ namespace {
 using eng::Vec2;
 using Paint = Haldi::Paint;
 
-constexpr int kStage = 9;
-
 // Over the bride's face, arms, midriff and legs, in the order they are tested.
 constexpr std::array<Vec2, Haldi::kCheckpointCount> kCheckpoints{{
     {365, 760}, {431, 763}, {396, 834}, {285, 544}, {276, 503}, {272, 479}, {268, 445}, {263, 415},
@@ -56,8 +54,7 @@ Haldi::Haldi()
     : Screen({.name = "Haldi",
               .registerAfter = 2.0f,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}),
+              .logTouchEnds = true}),
       checkpoints_(kCheckpoints, Paint::Bare),
       brushBlend_(eng::kBlendEraseByColor) {}
 

@@ -5,6 +5,7 @@
 
 #include "app/appearance.h"
 #include "app/effects.h"
+#include "app/game_state.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
@@ -112,7 +113,7 @@ Mandap_Decoration::Mandap_Decoration()
     : Screen({.name = "Mandap_Decoration",
               .back = BackKey::Leave,
               .logTouchEnds = true,
-              .stage = 13}) {}
+              .panelGlobal = &setting}) {}
 
 void Mandap_Decoration::build() {
   using namespace eng;
@@ -196,7 +197,7 @@ void Mandap_Decoration::Tool_Entry_Exit(int n) {
   kit::relayTools(leaving, arriving, kToolRise);
   if (arriving) return;
   // The last tool had its own reward: the panel, then the phase burst, and the tray goes.
-  if (!end_.finish(*this, settingPanel, kit::EndStyle::PanelOnly)) return;
+  if (!end_.finish(*this, setting, kit::EndStyle::PanelOnly)) return;
   PhaseBurst(this);
   tray_->run(sequence(delay(kTrayWait), backOut(moveBy(kTrayDropSeconds, kTrayDrop))));
 }

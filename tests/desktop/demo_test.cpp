@@ -54,9 +54,20 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
     freshLaunch();
     sceneTable().stages[1].make = sceneTable().stages[0].make;
   };
+  // A fifteenth stage, a second photoshoot: the demo plays and pictures as many stages as the
+  // table has.
+  const auto fifteenStages = [] {
+    freshLaunch();
+    StageRow encore = sceneTable().stages.back();
+    encore.number = 15;
+    encore.title = "Encore";
+    sceneTable().stages.push_back(encore);
+  };
   const Case cases[] = {
       {"the whole game", freshLaunch, 0,
        "demo: the whole wedding played to the last stage's settings panel", 14},
+      {"fifteen stages", fifteenStages, 0,
+       "demo: the whole wedding played to the last stage's settings panel", 15},
       {"a wrong stage 2", wrongSecondStage, 1,
        "demo: stage 2: CallView runs instead of Dating_View", 1},
   };
@@ -72,15 +83,15 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(lastLine(printed.str()), c.lastLine);
     int pictures = 0;
-    for (int stage = 1; stage <= 14; ++stage) {
+    for (const auto& entry : fs::directory_iterator(out.path))
+      pictures += entry.path().filename().string().starts_with("stage-");
+    EXPECT_EQ(pictures, c.pictures);
+    for (int stage = 1; stage <= c.pictures; ++stage) {
       const std::string file =
           out.path + "/stage-" + (stage < 10 ? "0" : "") + std::to_string(stage) + ".png";
-      if (fs::exists(file)) {
-        ++pictures;
-        EXPECT_NE(printed.str().find(file), std::string::npos) << file << " not said";
-      }
+      EXPECT_TRUE(fs::exists(file)) << file;
+      EXPECT_NE(printed.str().find(file), std::string::npos) << file << " not said";
     }
-    EXPECT_EQ(pictures, c.pictures);
     const std::string sheet = out.path + "/" + desktop::kGalleryFile;
     std::string why;
     EXPECT_NE(eng::loadPicture(sheet, why), nullptr) << why;

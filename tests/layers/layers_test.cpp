@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Layers, NoIncludeRunsUpwardsOrAcross) {
+TEST(Includes, NoneRunsUpwardsOrAcrossTheLayers) {
   const auto found = layers::forbiddenIncludes(WEDDING_SOURCE_DIR);
   std::string lines;
   for (const auto& line : found) lines += line + "\n";
@@ -53,7 +53,7 @@ const std::vector<Include> kTree{
     {"tools/robustness/sweep.cpp", "desktop/session.h", false},
 };
 
-TEST(Layers, TheCheckReportsEveryForbiddenIncludeOfAMadeUpTree) {
+TEST(Includes, TheCheckReportsEveryForbiddenOneInAMadeUpTree) {
   const fs::path root = testkit::makeTempFolder();
   std::vector<std::string> expected;
   for (const auto& include : kTree) {
