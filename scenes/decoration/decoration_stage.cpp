@@ -66,8 +66,7 @@ bool DecorationStage::touchBegan(const eng::Touch&) {
   picker_.pick(*part);
   eng::Sprite* shown = picker_.shown(*part);
   shown->setOpacity(config_.parts[*part].opacity);
-  ToolBurst(this, config_.burstAt.value_or(shown->position()));
-  AppriciationSound(this);
+  rewardStep(this, config_.burstAt.value_or(shown->position()));
   if (picker_.allChosen()) end_.finish(*this, settingPanel, config_.end);
   return true;
 }

@@ -92,7 +92,6 @@ void MakeupView::ChangeCharacterItem() {
   if (!guardBusy()) holdGuard(float(eng::engine().random().range(kBackWaitMin, kBackWaitMax)));
   dresser_.apply(category, item);
   if (category == makeup::kHairCategory) eng::logf(eng::LogLevel::Debug, "makeup", "%d", item);
-  ToolBurst(this, kItemBurstAt);
-  AppriciationSound(this);
+  rewardStep(this, kItemBurstAt);
   if (dresser_.allApplied()) end_.finish(*this, settingPanel, kit::EndStyle::PanelThenBurst);
 }

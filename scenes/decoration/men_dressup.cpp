@@ -116,7 +116,6 @@ void MenDressup::ChangeCharacterItem() {
       ->run(sequence(tintTo(kTintSeconds, kChosenTint), tintTo(kTintSeconds, eng::kWhite)));
   dresser_.apply(category, item);
   const eng::Sprite* worn = dresser_.part(kPortraitCategories[size_t(category - 1)].part);
-  ToolBurst(this, toNodeSpace(groom_->toWorldSpace(worn->position())), kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, toNodeSpace(groom_->toWorldSpace(worn->position())), kBurstZ);
   if (dresser_.allApplied()) end_.finish(*this, settingPanel, kit::EndStyle::PanelThenBurst);
 }

@@ -86,8 +86,7 @@ bool Gajra_View::touchBegan(const eng::Touch&) {
   Tap_Sound();
   activeKind_ = Kind(*kind);
   picker_.pick(*kind);
-  ToolBurst(this, kBurstAt);
-  AppriciationSound(this);
+  rewardStep(this, kBurstAt);
   View_Done();
   return true;
 }

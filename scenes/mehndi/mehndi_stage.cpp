@@ -116,13 +116,6 @@ void MehndiStage::touchEnded(const eng::Touch&) {
   if (held_.held()) Tool_End();
 }
 
-bool MehndiStage::startSoundGuard(const char* sound, float seconds) {
-  if (background_->runningActions() > 0) return false;
-  background_->run(delay(seconds));
-  PlaySound(sound);
-  return true;
-}
-
 void MehndiStage::Tool_End() {
   background_->stopAllActions();  // ends a running sound guard
   held_.putBack(kFlyBackSeconds);
@@ -138,8 +131,7 @@ void MehndiStage::count(int newlyCounted) {
 }
 
 void MehndiStage::celebrateTool(int t) {
-  AppriciationSound(this);
-  ToolBurst(this, config_.toolParticleAt[size_t(t - 1)]);
+  rewardStep(this, config_.toolParticleAt[size_t(t - 1)]);
 }
 
 void MehndiStage::hideAllDrops() {

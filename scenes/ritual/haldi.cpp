@@ -156,19 +156,15 @@ int Haldi::markUnderBrush(Paint from, Paint to, float soundGuard, const char* so
   const Vec2 at = brushPoint();
   const eng::Rect brush{at.x - brushSize_.width / 2, at.y - brushSize_.height / 2, brushSize_.width,
                         brushSize_.height};
-  return checkpoints_.markUnder(brush, kit::Spot::centred(brushSize_), {from}, to,
-                                [this, soundGuard, sound](int) {
-                                  if (bowlBack_->runningActions() > 0) return;
-                                  bowlBack_->run(eng::act::delay(soundGuard));
-                                  PlaySound(sound);
-                                });
+  return checkpoints_.markUnder(
+      brush, kit::Spot::centred(brushSize_), {from}, to,
+      [this, soundGuard, sound](int) { playSoundUnlessBusy(bowlBack_, sound, soundGuard); });
 }
 
 void Haldi::applicationComplete() {
   using namespace eng::act;
   cover_->clear();
-  ToolBurst(this, screenCentre(), kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, screenCentre(), kBurstZ);
   progress_ = kApplied;
   putLeafBack();
   const Vec2 away = leafInBowl_->position() + Vec2{kBowlLeaves, 0};

@@ -273,8 +273,7 @@ void HaldiMaking::endStep(int i) {
   if (!isJar(i)) stopPouring();
   if (row.pasteAfter) paste_->setPicture(row.pasteAfter);
   if (i == kIngredientCount - 1) ingredients_[i].sprite->setZ(kLastIngredientRestZ);
-  ToolBurst(this, kBurstAt, kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, kBurstAt, kBurstZ);
   if (row.pasteAfter) pasteTop_->setOpacity(kOpaque);
   if (i + 1 < kIngredientCount)
     setIngredientOpacity(i + 1, kUsable);
