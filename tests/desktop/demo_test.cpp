@@ -48,6 +48,8 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
     int status;
     const char* lastLine;
     int pictures;
+    // Of the gallery's tiles, seven to a row: one for every stage, reached or not.
+    int galleryRows;
   };
   // A stage 2 that starts the phone call again: the demo meets the wrong scene there.
   const auto wrongSecondStage = [] {
@@ -65,11 +67,11 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
   };
   const Case cases[] = {
       {"the whole game", freshLaunch, 0,
-       "demo: the whole wedding played to the last stage's settings panel", 14},
+       "demo: the whole wedding played to the last stage's settings panel", 14, 2},
       {"fifteen stages", fifteenStages, 0,
-       "demo: the whole wedding played to the last stage's settings panel", 15},
+       "demo: the whole wedding played to the last stage's settings panel", 15, 3},
       {"a wrong stage 2", wrongSecondStage, 1,
-       "demo: stage 2: CallView runs instead of Dating_View", 1},
+       "demo: stage 2: CallView runs instead of Dating_View", 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,7 +96,10 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
     }
     const std::string sheet = out.path + "/" + desktop::kGalleryFile;
     std::string why;
-    EXPECT_NE(eng::loadPicture(sheet, why), nullptr) << why;
+    const eng::PicturePtr gallery = eng::loadPicture(sheet, why);
+    ASSERT_NE(gallery, nullptr) << why;
+    // A title band, then rows of a 288-high tile, its caption band and a gap.
+    EXPECT_EQ(gallery->height(), 56 + c.galleryRows * (288 + 34 + 12));
   }
 }
 
