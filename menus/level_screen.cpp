@@ -12,9 +12,9 @@
 
 namespace {
 constexpr int kBurstZ = 10;
-constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
+constexpr float kCardTop = 954;
 constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
-constexpr float kHomeYPortrait = 824, kHomeYLandscape = 568;
+constexpr float kHomeY = 824;
 constexpr float kCardGrowSeconds = 1.0f;
 constexpr float kStartingHold = 1.0f, kRedirectAfter = 0.5f;
 
@@ -39,7 +39,6 @@ LevelScreen::LevelScreen()
               .logTouchEnds = true}) {}
 
 void LevelScreen::build() {
-  const bool landscape = isLandscape();
   const float midY = screenCentre().y;
   createSprite(this, "MD_Bg.png", screenCentre(), 1);
 
@@ -47,8 +46,7 @@ void LevelScreen::build() {
   cards_.resize(size_t(stageCount()));
   pages_ = {.count = cardCount()};
   for (int i = 0; i < cardCount(); ++i) {
-    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
-                             {384, landscape ? kCardTopLandscape : kCardTopPortrait}, 1);
+    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png", {384, kCardTop}, 1);
     cards_[i]->setAnchor({0.5f, 1});
     cards_[i]->setScale(0);
   }
@@ -59,7 +57,7 @@ void LevelScreen::build() {
   previous_->setOpacity(ui::kUsedUp);
   previous_->setFlipX(true);
   wobble(previous_, 0.5f, 0.5f);
-  home_ = createSprite(this, "home.png", {kHomeX, landscape ? kHomeYLandscape : kHomeYPortrait}, 1);
+  home_ = createSprite(this, "home.png", {kHomeX, kHomeY}, 1);
   wobble(home_, 1.0f, 1.0f);
 
   // Coming back from a stage, the map opens on that stage's card.

@@ -80,9 +80,10 @@ constexpr int kPlateZ = 2;
 constexpr eng::Vec2 kCarpetAt{381.95f, 330.65f};
 constexpr eng::Vec2 kTilakAt{371.71f, 673.20f};
 constexpr float kTilakScale = 1.05f;
-// The hand waits off screen to the right and sweeps in to the idol's forehead and out again.
-constexpr eng::Vec2 kHandAt{902.43f, 595.48f};
-constexpr eng::Vec2 kHandSweep{-500, 0};
+// The hand waits off screen to the right and sweeps in to the idol's forehead and out again to
+// the left, far enough out on both sides not to be seen beside the layout in a landscape window.
+constexpr eng::Vec2 kHandAt{1202.43f, 595.48f};
+constexpr eng::Vec2 kHandSweep{-800, 0};
 constexpr float kHandWait = 1.0f, kHandSweepSeconds = 0.4f, kHandRest = 1.0f;
 
 constexpr eng::Vec2 kFlowersFrom{384, 1250};
@@ -217,7 +218,8 @@ void Ganpati_Sthapan::pickOffering(Offering o) {
   kit::blink(places_[o], kBlinkLight);
 }
 
-// Two rounds of the ring, a point every 0.3 s, then home; the flowers come 6 s after the tap.
+// Two rounds of the ring, a point every 0.3 s, each round opening with the bell, then home; the
+// flowers come 6 s after the tap.
 void Ganpati_Sthapan::startAarti() {
   using namespace eng::act;
   Tap_Sound();
@@ -228,6 +230,7 @@ void Ganpati_Sthapan::startAarti() {
   for (int i = 0; i < kAartiRounds * kRingPoints; ++i) {
     const int step = i % kRingPoints + 1;
     steps.push_back(call([this, step] {
+      if (step == 1) PlaySound("Aarti_Bell.mp3");  // the bell rings each round of the plate
       eng::logf(eng::LogLevel::Debug, "aarti", "Thali_Move=%d", step);
       plateStep_ = step % kRingPoints + 1;
     }));

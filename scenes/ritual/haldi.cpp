@@ -13,6 +13,9 @@ namespace {
 using eng::Vec2;
 using Paint = Haldi::Paint;
 
+// The cover spans the design area, where the bride stands.
+constexpr eng::Size kScreen{768, 1024};
+
 // Over the bride's face, arms, midriff and legs, in the order they are tested.
 constexpr std::array<Vec2, Haldi::kCheckpointCount> kCheckpoints{{
     {365, 760}, {431, 763}, {396, 834}, {285, 544}, {276, 503}, {272, 479}, {268, 445}, {263, 415},
@@ -64,8 +67,7 @@ void Haldi::build() {
   remover_ = createSprite(this, "H_haldiremover.png", kRemoverWaiting, kRemoverZ);
   bride_ = createSprite(this, "H_girl.png", kBrideAt);
 
-  const eng::Size screen = isLandscape() ? eng::Size{1024, 768} : eng::Size{768, 1024};
-  cover_ = addChild(kit::CoverLayer::create(screen, {.picture = kBrush}), kCoverZ);
+  cover_ = addChild(kit::CoverLayer::create(kScreen, {.picture = kBrush}), kCoverZ);
   cover_->setPosition(screenCentre());
   // The cover paints with the placeholder where the brush can't be read; the marks follow it.
   brushSize_ = eng::engine().assets().pictureOrPlaceholder(kBrush)->size();

@@ -17,7 +17,7 @@ namespace testkit {
 class StageTest : public ::testing::Test {
  protected:
   StageTest() = default;
-  // A window of that size; one wider than tall plays the landscape layout.
+  // A window of that size; one wider than tall shows the portrait layout scaled down.
   explicit StageTest(eng::Size window) : h(window) {}
   void SetUp() override;
   void TearDown() override;
