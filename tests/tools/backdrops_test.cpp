@@ -44,5 +44,30 @@ TEST(Backdrops, TablesStandOnTheFloor) {
   EXPECT_GT(tables, 0);
 }
 
+// A figure drawn into a backdrop stands on its floor, wholly inside the picture, unless it is
+// shown on a call (waist-up in a window): its head centre is 0.885 of its height above its feet.
+TEST(Backdrops, FiguresStandOnTheFloorOrAreOnACall) {
+  int figures = 0;
+  for (const auto& e : ProjectPack().manifest.entries) {
+    const Params p(e.params);
+    if (e.kind != "bg" || !p.Has("figures")) continue;
+    const double horizon = e.height * (1 - p.Num("floor", .3));
+    std::stringstream list(p.Str("figures"));
+    for (std::string figure; std::getline(list, figure, ',');) {
+      std::stringstream fields(figure);
+      std::string who, x, head, height, shown;
+      ASSERT_TRUE(std::getline(fields, who, ':') && std::getline(fields, x, ':') &&
+                  std::getline(fields, head, ':') && std::getline(fields, height, ':'))
+          << figure;
+      ++figures;
+      if (std::getline(fields, shown, ':') && shown == "call") continue;
+      const double feet = std::atof(head.c_str()) + .885 * std::atof(height.c_str());
+      EXPECT_GE(feet, horizon) << e.name << ": " << who << " floats above the floor";
+      EXPECT_LE(feet, e.height) << e.name << ": " << who << " is cut off by the bottom edge";
+    }
+  }
+  EXPECT_GT(figures, 0);
+}
+
 }  // namespace
 }  // namespace assetgen::testing
