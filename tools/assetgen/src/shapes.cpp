@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -35,6 +36,44 @@ void Petals(Canvas& cv, double cx, double cy, double r, const Rgb& c, int n) {
   }
   cv.Ellipse(cx, cy, r * 0.35, r * 0.35);
   Body(cv, ColorByName("gold"), .7);
+}
+
+// A pointing hand seen from its back, the round of its index finger's tip centred on `tip` and
+// the hand turned by `turn` (radians, 0 pointing straight up); `u` is the palm's width. The other
+// fingers curl under the knuckles, the thumb rests against them and a gold bangle sits at the
+// wrist.
+void PointingHand(Canvas& cv, const Rgb& skin, Point tip, double turn, double u) {
+  cairo_t* cr = cv.cr();
+  cairo_save(cr);
+  cairo_translate(cr, tip.x, tip.y);
+  cairo_rotate(cr, turn);
+  cairo_translate(cr, 0, -.14 * u);
+  auto capsule = [&](double x0, double y0, double x1, double y1, double r) {
+    cv.Capsule({x0 * u, y0 * u}, {x1 * u, y1 * u}, r * u);
+  };
+  cv.RoundRect(-.2 * u, .72 * u, .95 * u, .92 * u, .3 * u);  // the palm
+  Body(cv, skin);
+  for (int f = 0; f < 3; ++f) {  // the curled fingers, one above the other's knuckle
+    const double x = .26 + f * .17;
+    capsule(x, .82 + f * .03, x + .06, 1.08 + f * .03, .1);
+    Body(cv, skin.Darker(.04 * f), .8);
+  }
+  capsule(-.16, 1.34, 0, 1.02, .1);  // the thumb
+  Body(cv, skin);
+  capsule(0, .14, .02, .95, .14);  // the index finger
+  Body(cv, skin);
+  cv.Ellipse(.005 * u, .14 * u, .08 * u, .07 * u);  // its nail
+  cv.Fill(skin.Lighter(.45), .8);
+  for (int k = 0; k < 2; ++k) {  // its knuckle creases
+    cairo_move_to(cr, -.07 * u, (.42 + k * .07) * u);
+    cairo_line_to(cr, .08 * u, (.42 + k * .07) * u);
+  }
+  cv.Stroke(skin.Darker(.3), OutlineWidth(cv) * .6, .6);
+  cv.RoundRect(-.22 * u, 1.5 * u, .99 * u, .18 * u, .09 * u);  // the bangle
+  Body(cv, ColorByName("gold"));
+  cv.RoundRect(-.22 * u, 1.5 * u, .99 * u, .09 * u, .05 * u);
+  Gloss(cv, .35);
+  cairo_restore(cr);
 }
 
 const std::map<std::string, Fn>& Library() {
@@ -639,22 +678,16 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"hand",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         // an index finger whose tip is the picture's top-left corner
-         cv.Capsule({b.x + b.w * .1, b.y + b.h * .08}, {b.x + b.w * .45, b.y + b.h * .5},
-                    b.m() * .1);
-         Body(cv, c);
-         cv.RoundRect(b.x + b.w * .35, b.y + b.h * .4, b.w * .55, b.h * .55, b.m() * .2);
-         Body(cv, c);
+         // the index finger's tip is the picture's top-left corner, the wrist at the lower right
+         PointingHand(cv, c, {b.x + b.w * .1, b.y + b.h * .08}, -.61, b.w * .55);
        }},
       {"finger",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         // a hand with the index finger up; the fingertip is near the top-left
-         cv.Capsule({b.x + b.w * .25, b.y + b.h * .12}, {b.x + b.w * .3, b.y + b.h * .55},
-                    b.w * .11);
-         Body(cv, c);
-         cv.RoundRect(b.x + b.w * .18, b.y + b.h * .45, b.w * .62, b.h * .5, b.w * .2);
-         Body(cv, c);
-         cv.Ellipse(b.x + b.w * .25, b.y + b.h * .1, b.w * .06, b.w * .06);
+         // a hand with the index finger up, its tip near the top-left, red with kumkum
+         const Point tip{b.x + b.w * .25, b.y + b.h * .12};
+         const double u = std::min(b.w * .95, b.h * .88 / 1.6);
+         PointingHand(cv, c, tip, 0, u);
+         cv.Ellipse(tip.x, tip.y, u * .09, u * .09);
          cv.Fill(ColorByName("red"));
        }},
       {"sindoor",
