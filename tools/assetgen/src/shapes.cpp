@@ -776,6 +776,14 @@ const std::map<std::string, Fn>& Library() {
          Body(cv, c);
          cv.RoundRect(b.x + b.w * .34, b.y + b.h * .16, b.w * .32, b.h * .6, 4);
          cv.Fill(ColorByName("sky"));
+         // a call on the screen: the caller's round picture and the green answer button
+         const double r = b.w * .09;
+         cv.Ellipse(b.cx(), b.y + b.h * .34, r, r);
+         Body(cv, ColorByName("rose"), .6);
+         cv.Ellipse(b.cx(), b.y + b.h * .31, r * .42, r * .42);
+         cv.Fill(ColorByName("skin"));
+         cv.Ellipse(b.cx(), b.y + b.h * .64, r * .6, r * .6);
+         Body(cv, ColorByName("green"), .6);
        }},
       {"dryer",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
