@@ -1,5 +1,5 @@
 // Real sound through SDL2_mixer: one looping or single music track, sound effects on mixer
-// channels with ids, volumes 0 to 1. Sounds are found through the engine's asset folders; a
+// channels with ids, volumes 0 to 1. Sounds are read through the engine's asset sources; a
 // sound that can't be loaded plays nothing and is listed as missing. Headless runs mix into
 // SDL's dummy driver: nothing is heard, but every sound is decoded as it would be on a device,
 // so a damaged one is listed there too.

@@ -1,0 +1,108 @@
+#include "engine/sources/memory_source.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace eng {
+
+namespace {
+// Each pack file is well under this; a copy is never meant to hold anything larger.
+constexpr size_t kMaxCopiedBytes = 256u << 20;
+
+struct Shared {
+  std::shared_ptr<const std::string> bytes;
+  Sint64 at = 0;
+};
+
+Shared& sharedOf(SDL_RWops* s) {
+  return *static_cast<Shared*>(s->hidden.unknown.data1);
+}
+}  // namespace
+
+SDL_RWops* streamOver(std::shared_ptr<const std::string> bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = new Shared{std::move(bytes)};
+  rw->size = [](SDL_RWops* s) -> Sint64 { return Sint64(sharedOf(s).bytes->size()); };
+  rw->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+    Shared& sh = sharedOf(s);
+    const Sint64 size = Sint64(sh.bytes->size());
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? sh.at : size;
+    if (offset < -from) return SDL_SetError("seek before the start");
+    return sh.at = std::min(from + offset, size);
+  };
+  rw->read = [](SDL_RWops* s, void* out, size_t size, size_t n) -> size_t {
+    Shared& sh = sharedOf(s);
+    if (size == 0) return 0;
+    const size_t left = sh.bytes->size() - size_t(sh.at);
+    const size_t whole = std::min(n, left / size);
+    SDL_memcpy(out, sh.bytes->data() + sh.at, whole * size);
+    sh.at += Sint64(whole * size);
+    return whole;
+  };
+  rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t {
+    SDL_SetError("an asset is read-only");
+    return 0;
+  };
+  rw->close = [](SDL_RWops* s) -> int {
+    delete &sharedOf(s);
+    SDL_FreeRW(s);
+    return 0;
+  };
+  return rw;
+}
+
+std::shared_ptr<MemorySource> MemorySource::copyOf(const AssetSource& from,
+                                                   const std::vector<std::string>& names) {
+  auto copy = std::make_shared<MemorySource>();
+  for (const std::string& name : names) {
+    std::string why;
+    if (auto bytes = from.read(name, kMaxCopiedBytes, why))
+      copy->put(name, std::move(*bytes));
+    else
+      logf(LogLevel::Warn, "assets", "not copied from %s: %s: %s", from.where().c_str(),
+           name.c_str(), why.c_str());
+  }
+  return copy;
+}
+
+void MemorySource::put(const std::string& name, std::string bytes) {
+  std::lock_guard lock(mutex_);
+  files_[name] = std::make_shared<const std::string>(std::move(bytes));
+}
+
+void MemorySource::erase(const std::string& name) {
+  std::lock_guard lock(mutex_);
+  files_.erase(name);
+}
+
+MemorySource::Bytes MemorySource::find(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  const auto it = files_.find(name);
+  return it == files_.end() ? nullptr : it->second;
+}
+
+std::optional<std::string> MemorySource::bytes(const std::string& name) const {
+  if (Bytes b = find(name)) return *b;
+  return std::nullopt;
+}
+
+std::optional<size_t> MemorySource::size(const std::string& name) const {
+  if (Bytes b = find(name)) return b->size();
+  return std::nullopt;
+}
+
+SDL_RWops* MemorySource::open(const std::string& name, std::string& why) const {
+  Bytes b = find(name);
+  if (!b) {
+    why = "not found";
+    return nullptr;
+  }
+  SDL_RWops* in = streamOver(std::move(b));
+  if (!in) why = SDL_GetError();
+  return in;
+}
+
+}  // namespace eng
