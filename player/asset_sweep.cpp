@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/engine.h"
-#include "engine/sources/hiding_source.h"
+#include "engine/sources/changed_source.h"
 #include "player/runner.h"
 #include "player/script.h"
 
@@ -68,13 +68,13 @@ int sweepScript(const SweepConfig& config, const Script& script, const eng::Asse
     return -1;
   }
   const std::vector<std::string> names = sweptNames(whole.found, config.sample);
-  const auto hiding = std::make_shared<eng::HidingSource>(pack);
+  const auto changed = std::make_shared<eng::ChangedSource>(pack);
   int failures = 0;
   for (const std::string& name : names) {
     if (stopSignal()) break;
-    hiding->hide(name);
-    const std::string why = fault(whole, play(config, script, hiding), name);
-    hiding->show(name);
+    changed->hide(name);
+    const std::string why = fault(whole, play(config, script, changed), name);
+    changed->restore(name);
     ++swept;
     if (why.empty()) continue;
     ++failures;

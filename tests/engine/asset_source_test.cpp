@@ -1,5 +1,5 @@
 // The asset sources: the desktop's folder, the device's reads through SDL_RWFromFile (pointed at
-// a folder here), memory and a source hiding names all serve the same files the same way; then
+// a folder here), memory and a source changing names all serve the same files the same way; then
 // what each does alone, and how the assets pick a source and read pictures through it.
 #include "engine/asset_source.h"
 
@@ -15,8 +15,8 @@
 #include "engine/engine.h"
 #include "engine/picture_file.h"
 #include "engine/sources/apk_source.h"
+#include "engine/sources/changed_source.h"
 #include "engine/sources/folder_source.h"
-#include "engine/sources/hiding_source.h"
 #include "engine/sources/memory_source.h"
 #include "tests/harness/harness.h"
 
@@ -56,7 +56,7 @@ TEST_F(PackFolder, EverySourceServesTheSameFilesAndStreamsOutliveIt) {
       {"folder", [&] { return std::make_shared<FolderSource>(folder_); }},
       {"SDL's files", [&] { return std::make_shared<ApkSource>(folder_ + "/"); }},
       {"memory", [&] { return MemorySource::copyOf(*folder, folder->names()); }},
-      {"hiding nothing", [&] { return std::make_shared<HidingSource>(folder); }},
+      {"changing nothing", [&] { return std::make_shared<ChangedSource>(folder); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,16 +137,22 @@ TEST(MemorySource, StreamsSeekAndReadAsSdlsOwnDo) {
   SDL_RWclose(sdl);
 }
 
-TEST_F(PackFolder, AHiddenNameIsAbsentUntilShownAgain) {
-  HidingSource hiding(folder);
-  hiding.hide("a.txt");
-  EXPECT_FALSE(hiding.exists("a.txt"));
+TEST_F(PackFolder, AChangedNameIsHiddenOrReplacedUntilRestored) {
+  ChangedSource changed(folder);
   std::string why;
-  EXPECT_EQ(hiding.open("a.txt", why), nullptr);
+  changed.hide("a.txt");
+  EXPECT_FALSE(changed.exists("a.txt"));
+  EXPECT_EQ(changed.open("a.txt", why), nullptr);
   EXPECT_EQ(why, "not found");
-  EXPECT_TRUE(hiding.exists("empty.bin"));
-  hiding.show("a.txt");
-  EXPECT_EQ(hiding.read("a.txt", 5, why), "hello");
+  changed.replace("empty.bin", "damaged");
+  EXPECT_EQ(changed.size("empty.bin"), 7u);
+  EXPECT_EQ(changed.read("empty.bin", 10, why), "damaged");
+  changed.replace("new.png", "made up");
+  EXPECT_TRUE(changed.exists("new.png"));
+  for (const char* name : {"a.txt", "empty.bin", "new.png"}) changed.restore(name);
+  EXPECT_EQ(changed.read("a.txt", 5, why), "hello");
+  EXPECT_EQ(changed.size("empty.bin"), 0u);
+  EXPECT_FALSE(changed.exists("new.png"));
 }
 
 // The first source with a name serves it; a name that climbs out of the pack is no asset, even

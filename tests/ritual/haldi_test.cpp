@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/sources/hiding_source.h"
+#include "engine/sources/changed_source.h"
 #include "menus/setting_panel.h"
 #include "tests/ritual/haldi_fixture.h"
 
@@ -74,7 +74,7 @@ TEST_F(Application, OneStrokeOverEveryCheckpointPaintsTheBride) {
 
 TEST_F(Application, WithoutTheBrushPictureTheStrokeStillPaintsTheBride) {
   auto& assets = eng::engine().assets();
-  auto withoutBrush = std::make_shared<eng::HidingSource>(assets.sources().front());
+  auto withoutBrush = std::make_shared<eng::ChangedSource>(assets.sources().front());
   withoutBrush->hide("brush.png");
   assets.setSources({withoutBrush});
 
