@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "autoplay/playthrough/running_scene.h"
+#include "autoplay/playthrough/whole_game.h"
 #include "desktop/session.h"
 #include "desktop/session_finger.h"
 #include "engine/engine.h"
 #include "engine/sources/apk_source.h"
 #include "engine/sources/folder_source.h"
 #include "engine/sources/memory_source.h"
-#include "game/playthrough/running_scene.h"
-#include "game/playthrough/whole_game.h"
 
 namespace {
 
