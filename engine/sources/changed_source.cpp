@@ -1,6 +1,6 @@
 #include "engine/sources/changed_source.h"
 
-#include "engine/sources/memory_source.h"
+#include "engine/sources/byte_stream.h"
 
 namespace eng {
 

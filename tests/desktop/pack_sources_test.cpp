@@ -20,7 +20,7 @@
 #include "engine/engine.h"
 #include "engine/sources/apk_source.h"
 #include "engine/sources/folder_source.h"
-#include "engine/sources/memory_source.h"
+#include "tests/harness/memory_source.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ TEST(PackSources, TheWholeWeddingEndsAlikeOnTheFolderOnTheDevicesReadsAndInMemor
 
   const std::pair<const char*, eng::AssetSourcePtr> others[] = {
       {"the device's reads", std::make_shared<eng::ApkSource>(folder->folder() + "/")},
-      {"memory", eng::MemorySource::copyOf(*folder, folder->names())},
+      {"memory", testkit::MemorySource::copyOf(*folder, folder->names())},
   };
   for (const auto& [name, source] : others) {
     SCOPED_TRACE(name);

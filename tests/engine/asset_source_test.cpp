@@ -17,12 +17,13 @@
 #include "engine/sources/apk_source.h"
 #include "engine/sources/changed_source.h"
 #include "engine/sources/folder_source.h"
-#include "engine/sources/memory_source.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/memory_source.h"
 
 namespace {
 
 using namespace eng;
+using testkit::MemorySource;
 
 // A folder with a small file, an empty one, a folder and a FIFO under asset-like names.
 class PackFolder : public ::testing::Test {

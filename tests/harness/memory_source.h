@@ -1,7 +1,7 @@
-// Files held in memory under their names: the pack copied from another source, so a test can
-// play with nothing read from the disk, or a tool can take a file away or change its bytes
-// between runs. A stream holds its own share of the bytes, so replacing or taking away a file
-// never pulls them from under a font or the music that reads it.
+// Files held in memory under their names: the pack copied from another source, so a test plays
+// with nothing read from the disk behind the source's back, or a few files a test makes. A
+// stream holds its own share of the bytes, so replacing or taking away a file never pulls them
+// from under a font or the music that reads it.
 #pragma once
 
 #include <map>
@@ -12,18 +12,16 @@
 
 #include "engine/asset_source.h"
 
-namespace eng {
+namespace testkit {
 
-class MemorySource final : public AssetSource {
+class MemorySource final : public eng::AssetSource {
  public:
   // The named files of from; a name it cannot read is left out, with a warning in the log.
-  static std::shared_ptr<MemorySource> copyOf(const AssetSource& from,
+  static std::shared_ptr<MemorySource> copyOf(const eng::AssetSource& from,
                                               const std::vector<std::string>& names);
 
   void put(const std::string& name, std::string bytes);
   void erase(const std::string& name);
-  // The file's bytes; nullopt when there is none of that name.
-  std::optional<std::string> bytes(const std::string& name) const;
 
   std::optional<size_t> size(const std::string& name) const override;
   SDL_RWops* open(const std::string& name, std::string& why) const override;
@@ -37,7 +35,4 @@ class MemorySource final : public AssetSource {
   std::map<std::string, Bytes> files_;
 };
 
-// A read-only stream over bytes it shares, which stay alive until the stream is closed.
-SDL_RWops* streamOver(std::shared_ptr<const std::string> bytes);
-
-}  // namespace eng
+}  // namespace testkit
