@@ -96,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Tray{"Ganpati", Numbered("GS_Tool_", 1, 10)},
                       Tray{"Makeup", Numbered("MV_panel_tools_", 1, 11)},
                       Tray{"GroomCategories", Numbered("MDV_Panel_item_", 1, 3)},
-                      Tray{"Mandap", Numbered("MD_Tool_", 1, 7)}),
+                      Tray{"Mandap", Numbered("MD_Tool_", 1, 7)},
+                      Tray{"LevelMap", Numbered("Level", 1, 14)},
+                      Tray{"PhotoBackdrops", Numbered("PS_Bg_", 0, 10)}),
     [](const auto& info) { return std::string(info.param.stage); });
 
 }  // namespace
