@@ -27,7 +27,6 @@ class Label : public Node {
 
   const std::string& text() const { return text_; }
   void setText(const std::string& utf8);
-  float fontSize() const { return size_; }
   void setFontSize(float size);
   // The font file the label draws with (an asset, or the system's fallback); empty when none
   // could be found.

@@ -13,7 +13,6 @@ namespace {
 using eng::Vec2;
 using Paint = Haldi::Paint;
 
-constexpr int kStage = 9;
 // The cover spans the design area, where the bride stands.
 constexpr eng::Size kScreen{768, 1024};
 
@@ -58,8 +57,7 @@ Haldi::Haldi()
     : Screen({.name = "Haldi",
               .registerAfter = 2.0f,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}),
+              .logTouchEnds = true}),
       checkpoints_(kCheckpoints, Paint::Bare),
       brushBlend_(eng::kBlendEraseByColor) {}
 
@@ -160,19 +158,15 @@ int Haldi::markUnderBrush(Paint from, Paint to, float soundGuard, const char* so
   const Vec2 at = brushPoint();
   const eng::Rect brush{at.x - brushSize_.width / 2, at.y - brushSize_.height / 2, brushSize_.width,
                         brushSize_.height};
-  return checkpoints_.markUnder(brush, kit::Spot::centred(brushSize_), {from}, to,
-                                [this, soundGuard, sound](int) {
-                                  if (bowlBack_->runningActions() > 0) return;
-                                  bowlBack_->run(eng::act::delay(soundGuard));
-                                  PlaySound(sound);
-                                });
+  return checkpoints_.markUnder(
+      brush, kit::Spot::centred(brushSize_), {from}, to,
+      [this, soundGuard, sound](int) { playSoundUnlessBusy(bowlBack_, sound, soundGuard); });
 }
 
 void Haldi::applicationComplete() {
   using namespace eng::act;
   cover_->clear();
-  ToolBurst(this, screenCentre(), kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, screenCentre(), kBurstZ);
   progress_ = kApplied;
   putLeafBack();
   const Vec2 away = leafInBowl_->position() + Vec2{kBowlLeaves, 0};
