@@ -8,6 +8,7 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
+#include "scenes/ritual/haldi_points.h"
 
 namespace {
 using eng::Vec2;
@@ -16,15 +17,9 @@ using Paint = Haldi::Paint;
 // The cover spans the design area, where the bride stands.
 constexpr eng::Size kScreen{768, 1024};
 
-// Over the bride's face, arms, midriff and legs, in the order they are tested.
-constexpr std::array<Vec2, Haldi::kCheckpointCount> kCheckpoints{{
-    {365, 760}, {431, 763}, {396, 834}, {285, 544}, {276, 503}, {272, 479}, {268, 445}, {263, 415},
-    {257, 380}, {259, 352}, {256, 307}, {256, 288}, {468, 656}, {518, 653}, {522, 614}, {527, 531},
-    {534, 481}, {543, 422}, {536, 447}, {552, 371}, {552, 328}, {354, 503}, {353, 483}, {355, 457},
-    {365, 358}, {367, 247}, {443, 204}, {444, 243}, {448, 305}, {449, 373}, {451, 424},
-}};
+using haldi::kBrideAt, haldi::kCheckpoints, haldi::kTurmericAt;
+static_assert(kCheckpoints.size() == Haldi::kCheckpointCount);
 
-constexpr Vec2 kBrideAt{375, 538}, kTurmericAt{375, 536};
 // The bowl stands in the lower-right corner, partly below the bottom edge.
 constexpr Vec2 kBowlAt{665, -27}, kBowlPasteAt{662, 27}, kLeafInBowlAt{672, 73};
 constexpr float kBowlScale = 0.6f, kBowlPasteScaleX = 0.6f, kBowlPasteScaleY = 1.2f;

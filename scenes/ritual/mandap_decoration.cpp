@@ -12,6 +12,7 @@
 #include "menus/setting_panel.h"
 #include "scenes/kit/numbered_picture.h"
 #include "scenes/kit/tool_relay.h"
+#include "scenes/ritual/mandap_points.h"
 
 namespace {
 using Place = Mandap_Decoration::Place;
@@ -68,11 +69,10 @@ constexpr std::array<PropSpec, 6> kCouple{{
     {"MD_Carpet.png", {205.27f, 311.94f}},
     {"MD_Chair.png", {559.41f, 606.34f}},
     {"MD_Chair.png", {205.75f, 604.92f}},
-    {"MD_Charater_1.png", {560.83f, 660.86f}},
-    {"MD_Charater_2.png", {210.96f, 600.65f}},
+    {"MD_Charater_1.png", mandap::kGroomAt},
+    {"MD_Charater_2.png", mandap::kBrideAt},
 }};
-constexpr std::array<eng::Vec2, 2> kTilaks{{{555, 874}, {201, 850}}};
-constexpr eng::Vec2 kSindoorAt{201, 884};
+using mandap::kSindoorAt, mandap::kTilaks;
 // The back of the kund, the fire, the front.
 constexpr std::array<PropSpec, 3> kKund{{
     {"MD_Kund_1.png", {400.12f, 234}},

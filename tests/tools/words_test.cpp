@@ -101,5 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Tray{"PhotoBackdrops", Numbered("PS_Bg_", 0, 10)}),
     [](const auto& info) { return std::string(info.param.stage); });
 
+// The cast's clothes as their pickers show them side by side (designs_test.cpp checks the
+// henna designs, fine lines that a coarse thumbnail blurs).
+INSTANTIATE_TEST_SUITE_P(Cast, TrayTools,
+                         ::testing::Values(Tray{"Dresses", Numbered("DV_BRIDE_DRESS_USE_", 0, 10)},
+                                           Tray{"Kurtas", Numbered("MDV_Panel1_UI", 1, 10)},
+                                           Tray{"Trousers", Numbered("MDV_Panel2_Thumb", 1, 10)},
+                                           Tray{"Turbans", Numbered("MDV_Panel3_UI", 0, 10)}),
+                         [](const auto& info) { return std::string(info.param.stage); });
+
 }  // namespace
 }  // namespace assetgen::testing

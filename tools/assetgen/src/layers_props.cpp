@@ -218,43 +218,15 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The mandap couple: the groom seated on the right with his head at (557, 840), the bride on
-// the left with hers at (203, 815); tilaks, garlands, sindoor, mangalsutra and the bandhan sit
-// on those points.
+// The mandap couple: the groom seated on the right with his eyes at (557, 845), the bride on
+// the left with hers at (203, 821.7); tilaks go between their brows, the sindoor in her
+// parting, the garlands, mangalsutra and bandhan on their chests.
 bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
   const std::string& part = r.part;
-  if (part == "groom" || part == "bride") {
-    bool groom = part == "groom";
-    double cx = groom ? 557 : 203, head = groom ? 840 : 815, rad = groom ? 56 : 52;
-    Rgb outfit = ColorByName(groom ? "cream" : "red");
-    cv.RoundRect(cx - 95, head - 430, 190, 380, 60);
-    cv.FillOutlined(outfit, 4);
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Capsule({cx + s * 80, head - 90}, {cx + s * 60, head - 300}, 26);
-      cv.FillOutlined(groom ? outfit.Darker(.08) : ColorByName("skin"), 3);
-    }
-    cv.RoundRect(cx - 22, head - 80, 44, 40, 12);
-    cv.Fill(ColorByName("skin"));
-    // heads drawn in pixel space are flipped; draw with design shapes instead
-    if (!groom) {
-      cv.Ellipse(cx, head + 6, rad * 1.15, rad * 1.15);
-      cv.FillOutlined(ColorByName("hair"), 3);
-    }
-    cv.Ellipse(cx, head, rad * .88, rad);
-    cv.FillOutlined(ColorByName(groom ? "skin2" : "skin"), 3);
-    if (groom) {
-      cv.Ellipse(cx, head + rad * .85, rad * 1.05, rad * .45);
-      cv.FillOutlined(ColorByName("saffron"), 3);
-    } else {
-      cv.Ellipse(cx, head + 50, rad * .9, 14);
-      cv.Fill(ColorByName("hair"));
-    }
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(cx + s * rad * .33, head + 4, 5, 6);
-      cv.Fill(ColorByName("black"));
-    }
-    cairo_arc(cv.cr(), cx, head - rad * .35, rad * .25, M_PI * 1.2, M_PI * 1.8);
-    cv.Stroke(ColorByName("maroon"), 3);
+  if (part == "groom") {
+    DrawSeatedPerson(cv, Person::kGroom, {557, 845}, 50, ColorByName("cream"));
+  } else if (part == "bride") {
+    DrawSeatedPerson(cv, Person::kBride, {203, 821.7}, 45.4, ColorByName("red"));
   } else if (part == "tilak") {
     cv.RoundRect(-5, -14, 10, 28, 5);
     cv.Fill(ColorByName("red"));
