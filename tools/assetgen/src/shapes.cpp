@@ -599,15 +599,47 @@ const std::map<std::string, Fn>& Library() {
          Body(cv, ColorByName("yellow"), .5);
          cairo_restore(cv.cr());
        }},
+      // A head of long hair parted in the middle, framing a face, with a shine on the crown.
       {"hair",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cv.Ellipse(b.cx(), b.y + b.h * .42, b.w * .36, b.h * .36);
+         cairo_t* cr = cv.cr();
+         const double cx = b.cx(), top = b.y + b.h * .06, foot = b.y + b.h * .94;
+         const double half = b.w * .3;
+         const double side = b.y + b.h * .42;
+         cairo_move_to(cr, cx - half, foot);  // the hair behind the face, past the shoulders
+         cairo_line_to(cr, cx - half * 1.05, side);
+         cairo_curve_to(cr, cx - half * 1.05, b.y + b.h * .16, cx - half * .6, top, cx, top);
+         cairo_curve_to(cr, cx + half * .6, top, cx + half * 1.05, b.y + b.h * .16,
+                        cx + half * 1.05, side);
+         cairo_line_to(cr, cx + half, foot);
+         cairo_curve_to(cr, cx + half * .5, foot - b.h * .07, cx - half * .5, foot - b.h * .07,
+                        cx - half, foot);
+         cairo_close_path(cr);
          Body(cv, c);
-         cv.Capsule({b.cx() + b.w * .2, b.y + b.h * .5}, {b.cx() + b.w * .25, b.y + b.h * .92},
-                    b.m() * .1);
-         Body(cv, c);
-         cv.Ellipse(b.cx(), b.y + b.h * .5, b.w * .24, b.h * .26);
-         Body(cv, ColorByName("skin"));
+         cv.Ellipse(cx, b.y + b.h * .57, b.w * .15, b.h * .24);
+         Body(cv, ColorByName("skin"), .8);
+         // the fringe, swept to either side of the parting, over the top of the forehead
+         const double parting = b.y + b.h * .37;
+         cairo_move_to(cr, cx, parting);
+         cairo_curve_to(cr, cx - b.w * .08, b.y + b.h * .35, cx - b.w * .16, b.y + b.h * .4,
+                        cx - b.w * .18, b.y + b.h * .56);
+         cairo_curve_to(cr, cx - b.w * .24, b.y + b.h * .3, cx - b.w * .12, b.y + b.h * .14, cx,
+                        b.y + b.h * .14);
+         cairo_curve_to(cr, cx + b.w * .12, b.y + b.h * .14, cx + b.w * .24, b.y + b.h * .3,
+                        cx + b.w * .18, b.y + b.h * .56);
+         cairo_curve_to(cr, cx + b.w * .16, b.y + b.h * .4, cx + b.w * .08, b.y + b.h * .35, cx,
+                        parting);
+         cairo_close_path(cr);
+         Body(cv, c.Lighter(.15), .6);
+         for (int s = -1; s <= 1; s += 2) {  // strands down the locks
+           cairo_move_to(cr, cx + s * b.w * .22, b.y + b.h * .4);
+           cairo_curve_to(cr, cx + s * b.w * .26, b.y + b.h * .6, cx + s * b.w * .24,
+                          b.y + b.h * .75, cx + s * b.w * .25, foot - b.h * .04);
+         }
+         cv.Stroke(c.Lighter(.3), OutlineWidth(cv) * .7, .7);
+         cairo_new_sub_path(cr);  // the shine on the crown
+         cairo_arc(cr, cx - b.w * .04, b.y + b.h * .3, b.w * .19, M_PI * 1.1, M_PI * 1.45);
+         cv.Stroke(ColorByName("white"), OutlineWidth(cv) * 1.6, .45);
        }},
       // A lehenga: a fitted blouse over a flared skirt with a gold border.
       {"dress",
