@@ -2,6 +2,8 @@
 // (headless) OpenGL renderer, finished before the clock stops. On Mesa's llvmpipe run it with
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
 //   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame
+// The second argument is 1 with the steady layers merged into one picture, 0 with every layer
+// drawn on every frame, so both can be run alternately in one process.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "autoplay/playthrough/running_scene.h"
 #include "bench/bench_support.h"
 #include "engine/engine.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/render/window.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
@@ -92,6 +95,7 @@ void BM_DrawnFrame(benchmark::State& state) {
   const Screen& screen = kScreens[state.range(0)];
   auto window = bench::launchedGame(state);
   if (!window) return;
+  static_cast<SdlRenderer&>(engine().renderer()).mergeSteadyDraws(state.range(1) != 0);
   screen.reach();
   float t = 0;
   for (auto _ : state) {
@@ -103,6 +107,8 @@ void BM_DrawnFrame(benchmark::State& state) {
   window.reset();
   Engine::reset();
 }
-BENCHMARK(BM_DrawnFrame)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kScreens)) - 1, 1), {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/render/sdl_device.h"
 #include "engine/render/steady_resamples.h"
+#include "engine/render/steady_run.h"
 #include "engine/renderer.h"
 
 namespace eng {
@@ -34,6 +35,8 @@ class SdlRenderer final : public Renderer {
   PicturePtr readScreen() override;
   void flush() override;
   bool shows(const Rect& world) const override;
+  // On by default; off draws every layer on every frame (what the merged drawing must equal).
+  void mergeSteadyDraws(bool on) { run_.setEnabled(on); }
 
  private:
   struct Cached {
@@ -57,6 +60,13 @@ class SdlRenderer final : public Renderer {
   // The current target's pixels that can be drawn: the screen area, or a whole canvas.
   SDL_Rect targetArea() const;
   void bind(SDL_Texture* target);
+  // Binds a texture to be drawn into as the screen is, or the screen itself for null.
+  void bindAsScreen(SDL_Texture* texture);
+  // One draw of pixel-space vertices onto what is bound; `screen` when that is the screen (or
+  // the steady run's picture of it).
+  void paint(SDL_Texture* texture, uint64_t upload, SDL_BlendMode mode,
+             const std::vector<SDL_Vertex>& vertices, bool screen);
+  void touchResample(const ScreenDraw& draw);
   // The frame's clear waits for the first draw on the screen, after the frame's canvas draws.
   // It is never skipped, not even under an opaque background: a frame begun on uncleared
   // pixels makes a software rasteriser's threads fault its whole frame buffer in at once.
@@ -69,6 +79,8 @@ class SdlRenderer final : public Renderer {
   std::vector<Target> targets_;
   std::vector<SDL_Vertex> scratch_;
   SteadyResamples resamples_;
+  SteadyRun run_;
+  ScreenDraw screenDraw_;  // reused for every screen draw, so its vertices keep their memory
   uint64_t uploads_ = 0;
   bool warnedBlend_ = false;
   bool clearPending_ = false;
