@@ -67,6 +67,9 @@ class Engine {
 
   // --- settings the application chooses at launch
   void setShowStats(bool on) { showStats_ = on; }
+  // On by default: while a fade shows the outgoing scene, the incoming one's pictures are
+  // uploaded a share a frame (see prepareAhead). Benchmarks turn it off to compare.
+  void setPrepareAhead(bool on) { prepareAhead_ = on; }
   bool showStats() const { return showStats_; }
   void setProjection(Projection p) { projection_ = p; }
   Projection projection() const { return projection_; }
@@ -149,6 +152,7 @@ class Engine {
   double time_ = 0;
   bool releasePending_ = false;
   bool paused_ = false, ended_ = false, dispatch_ = true, dispatchAfterFade_ = true;
+  bool prepareAhead_ = true;
 
   Touch touch_;
   std::vector<std::pair<std::weak_ptr<Node>, std::weak_ptr<TouchListener>>> claimed_;

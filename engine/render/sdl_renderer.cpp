@@ -229,10 +229,21 @@ void SdlRenderer::dropTexturesOfGonePictures() {
   });
 }
 
+bool SdlRenderer::holds(const Cached& c, const PicturePtr& picture) {
+  return c.texture && c.owner.lock() == picture && c.version == picture->version();
+}
+
+size_t SdlRenderer::prepare(const PicturePtr& picture) {
+  if (!picture->holdsPixels()) return 0;  // still decoding, or uploaded and let go
+  const auto it = textures_.find(picture.get());
+  if (it != textures_.end() && holds(it->second, picture)) return 0;
+  if (!textureFor(picture)) return 0;
+  return size_t(picture->width()) * size_t(picture->height()) * 4;
+}
+
 SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
   Cached& c = textures_[picture.get()];
-  const bool current = c.texture && c.owner.lock() == picture && c.version == picture->version();
-  if (current) return c.texture;
+  if (holds(c, picture)) return c.texture;
   if (c.texture) run_.settle();  // a held draw may still use the old texture
   if (c.texture) SDL_DestroyTexture(c.texture), c.texture = nullptr;
   SDL_Surface* pixels = picture->surface();

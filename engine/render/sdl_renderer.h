@@ -34,6 +34,7 @@ class SdlRenderer final : public Renderer {
   PicturePtr read(Canvas& canvas) override;
   PicturePtr readScreen() override;
   void flush() override;
+  size_t prepare(const PicturePtr& picture) override;
   bool shows(const Rect& world) const override;
   // On by default; off draws every layer on every frame (what the merged drawing must equal).
   void mergeSteadyDraws(bool on) { run_.setEnabled(on); }
@@ -52,6 +53,7 @@ class SdlRenderer final : public Renderer {
   };
 
   SDL_Texture* textureFor(const PicturePtr& picture);
+  static bool holds(const Cached& cached, const PicturePtr& picture);
   void dropTexturesOfGonePictures();
   SDL_Texture* textureFor(const TextureRef& ref);
   SDL_Rect screenArea() const;

@@ -96,11 +96,12 @@ SDL_Texture* SteadyResamples::replacement(SDL_Texture* source, uint64_t upload,
   entry.drawn = true;
   if (isNew) return nullptr;  // a draw seen once may be moving: it is drawn as it is
   if (!entry.texture) {
-    const size_t bytes = bytesOf(w, h);
-    if (bytes_ + bytes > kMaxScreens * bytesOf(area.w, area.h)) return nullptr;
+    const size_t bytes = bytesOf(w, h), screen = bytesOf(area.w, area.h);
+    if (bytes_ + bytes > kMaxScreens * screen) return nullptr;
+    if (madeThisFrame_ > 0 && madeThisFrame_ + bytes > screen) return nullptr;
     entry.texture = resample(source, key);
     if (!entry.texture) return nullptr;
-    bytes_ += bytes;
+    bytes_ += bytes, madeThisFrame_ += bytes;
   }
 
   // Whole pixels, so the copy is exact; the shift is under half a pixel.
@@ -134,6 +135,7 @@ SDL_Texture* SteadyResamples::resample(SDL_Texture* source, const Key& key) {
 }
 
 void SteadyResamples::endFrame() {
+  madeThisFrame_ = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& entry = it->second;
     if (entry.drawn) {

@@ -24,7 +24,8 @@ class SteadyResamples {
   // (six pixel-space vertices on the screen) with `source` (whose upload is numbered `upload`);
   // only the part within the screen's drawn area is kept. Null when the draw is drawn as it
   // is: not an upright rectangle of one colour, already pixel for pixel, new this frame, or
-  // past what the resamples may hold (a few screens' worth of pixels).
+  // past what the resamples may hold (a few screens' worth of pixels). A frame makes about a
+  // screen's worth of new resamples at most; the rest wait for the frames after.
   SDL_Texture* replacement(SDL_Texture* source, uint64_t upload,
                            const std::vector<SDL_Vertex>& quad, const SDL_Rect& area, SDL_Rect& to);
   // Lets go of the resamples this frame did not draw.
@@ -46,7 +47,8 @@ class SteadyResamples {
 
   SDL_Renderer* sdl_;
   std::map<Key, Entry> entries_;
-  size_t bytes_ = 0;  // held by the resamples' textures
+  size_t bytes_ = 0;          // held by the resamples' textures
+  size_t madeThisFrame_ = 0;  // bytes of the resamples made this frame
 };
 
 }  // namespace eng

@@ -32,7 +32,7 @@ SteadyRun::~SteadyRun() {
 void SteadyRun::setEnabled(bool on) {
   settle();
   enabled_ = on;
-  if (!on) dropPicture(), last_.clear(), nowCount_ = 0;
+  if (!on) dropPicture(), last_.clear(), nowCount_ = 0, heldLastFrame_ = 0;
 }
 
 void SteadyRun::record(const ScreenDraw& draw) {
@@ -104,18 +104,21 @@ size_t SteadyRun::refreshPicture(size_t count) {
 void SteadyRun::settle() {
   if (!holding_) return;
   holding_ = false;
-  const size_t count = nowCount_;
-  const bool cache = worthCaching(count) && preparePicture();
+  const size_t held = nowCount_;
+  // Draws held for the first time are drawn as they are for one more frame, so the frame a
+  // scene steadies (when its resamples are made) does not build the picture as well.
+  const size_t cached = std::min(held, heldLastFrame_);
+  heldLastFrame_ = held;
+  const bool cache = worthCaching(cached) && preparePicture();
   if (!cache) dropPicture();
-  if (count == 0) return;
-  const size_t drawn = cache ? refreshPicture(count) : 0;
+  if (held == 0) return;
+  const size_t from = cache ? refreshPicture(cached) : 0;
   painter_.bind(nullptr);
   if (cache) {
-    for (size_t i = 0; i < drawn; ++i) painter_.skip(now_[i]);
+    for (size_t i = 0; i < from; ++i) painter_.skip(now_[i]);
     SDL_RenderCopy(sdl_, picture_, nullptr, nullptr);
-  } else {
-    for (size_t i = 0; i < count; ++i) painter_.draw(now_[i]);
   }
+  for (size_t i = cache ? cached : 0; i < held; ++i) painter_.draw(now_[i]);
   painter_.restore();
 }
 

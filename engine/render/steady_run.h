@@ -65,7 +65,8 @@ class SteadyRun {
   bool recording_ = false;              // this frame's draws are kept for the next frame
   SDL_Texture* picture_ = nullptr;
   int pictureW_ = 0, pictureH_ = 0;
-  size_t cached_ = 0;  // the first draws of the last frame the picture holds
+  size_t cached_ = 0;         // the first draws of the last frame the picture holds
+  size_t heldLastFrame_ = 0;  // how many draws the last frame held
 };
 
 }  // namespace eng
