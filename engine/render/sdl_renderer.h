@@ -1,7 +1,7 @@
 // The renderer that draws with SDL's renderer: pictures become premultiplied textures, cached
 // per picture and uploaded again when its version changes (the picture's own pixels are let go
 // once uploaded); canvases are SDL target textures. Draws wholly outside their target are
-// skipped.
+// skipped. The still layers a frame begins with are copied from one picture (see SteadyRun).
 // World positions on the screen are design units, stretched over the window (exact fit) or
 // over the device's screen area.
 #pragma once

@@ -1,8 +1,8 @@
 // The screen draws a frame begins with that are the same as the last frame's (the backdrop and
-// the still layers under what moves) are drawn once into a screen-sized opaque picture and
-// copied from it on the frames after, instead of being blended again on every frame. When one
-// of them changes, the picture is redrawn from that draw on, or up to it; the pixels are the
-// ones drawing them one by one gives.
+// the still layers under what moves) are drawn once into a screen-sized picture, begun from the
+// frame's black, and copied from it on the frames after, instead of being blended again on every
+// frame. When one of them changes, the picture is redrawn from that draw on, or up to it; the
+// pixels are the ones drawing them one by one gives.
 #pragma once
 
 #include <SDL.h>
