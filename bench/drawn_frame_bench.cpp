@@ -76,6 +76,27 @@ void reachCream() {
   settle(0.1f);
 }
 
+// Plays a stage until its showcase, the moment the demo takes its picture.
+class UntilShowcaseFinger final : public play::Finger {
+ public:
+  void touch(TouchPhase phase, Vec2 world) override {
+    engine().touch(phase, engine().view().glToView(world));
+  }
+  void frame() override { engine().step(kFrame); }
+  bool stopped() const override { return shown_; }
+  void showcase() override { shown_ = true; }
+
+ private:
+  bool shown_ = false;
+};
+
+void reachMakeupShowcase() {
+  playStage(10);
+  UntilShowcaseFinger finger;
+  play::playMakeup(finger);
+  settle(1);
+}
+
 const Screen kScreens[] = {
     {"MainMenu", [] { settle(4); }, [](float) {}},
     {"LevelMap", [] { engine().runScene(makeLevelMapScene()), settle(3); }, [](float) {}},
@@ -89,6 +110,8 @@ const Screen kScreens[] = {
      dragSoap},
     // The cream dragged to and fro over the palms: about fifteen stamps a frame.
     {"HandMehndiCream", reachCream, dragSoap},
+    // Every category of the bride's makeup chosen, the face's layers all shown.
+    {"MakeupShowcase", reachMakeupShowcase, [](float) {}},
 };
 
 void BM_DrawnFrame(benchmark::State& state) {
