@@ -139,6 +139,7 @@ SdlRenderer::SdlRenderer(std::shared_ptr<SdlDevice> device)
                   paint(d.texture, d.upload, d.mode, d.vertices, true);
                 },
             .skip = [this](const ScreenDraw& d) { touchResample(d); },
+            .settled = [this](const ScreenDraw& d) { return resampleSettled(d); },
             .bind = [this](SDL_Texture* t) { bindAsScreen(t); },
             .restore = [this] { bind(targets_.empty() ? nullptr : targets_.back().texture); }}) {}
 
@@ -303,6 +304,10 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
     if (run_.hold(screenDraw_)) return;
   }
   paint(texture, upload, mode, scratch_, true);
+}
+
+bool SdlRenderer::resampleSettled(const ScreenDraw& d) {
+  return d.upload == 0 || resamples_.settled(d.texture, d.upload, d.vertices, screenArea());
 }
 
 void SdlRenderer::touchResample(const ScreenDraw& d) {

@@ -69,6 +69,7 @@ class SdlRenderer final : public Renderer {
   void paint(SDL_Texture* texture, uint64_t upload, SDL_BlendMode mode,
              const std::vector<SDL_Vertex>& vertices, bool screen);
   void touchResample(const ScreenDraw& draw);
+  bool resampleSettled(const ScreenDraw& draw);
   // The frame's clear waits for the first draw on the screen, after the frame's canvas draws.
   // It is never skipped, not even under an opaque background: a frame begun on uncleared
   // pixels makes a software rasteriser's threads fault its whole frame buffer in at once.

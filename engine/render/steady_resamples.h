@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace eng {
@@ -28,6 +29,10 @@ class SteadyResamples {
   // screen's worth of new resamples at most; the rest wait for the frames after.
   SDL_Texture* replacement(SDL_Texture* source, uint64_t upload,
                            const std::vector<SDL_Vertex>& quad, const SDL_Rect& area, SDL_Rect& to);
+  // Whether the draw already shows as it will from now on while it stays the same: it is never
+  // resampled, or its resample is made.
+  bool settled(SDL_Texture* source, uint64_t upload, const std::vector<SDL_Vertex>& quad,
+               const SDL_Rect& area);
   // Lets go of the resamples this frame did not draw.
   void endFrame();
 
@@ -42,6 +47,10 @@ class SteadyResamples {
     SDL_Texture* texture = nullptr;  // null until the draw is seen on a second frame
     bool drawn = true;               // asked for this frame
   };
+  // Null for a draw that is never resampled; `to` is where its resample would be copied.
+  std::optional<Key> keyFor(SDL_Texture* source, uint64_t upload,
+                            const std::vector<SDL_Vertex>& quad, const SDL_Rect& area,
+                            SDL_Rect& to);
   SDL_Texture* resample(SDL_Texture* source, const Key& key);
   void destroy(Entry& entry, const Key& key);
 

@@ -85,19 +85,22 @@ void SteadyRun::dropPicture() {
   picture_ = nullptr;
 }
 
-// Brings the picture to this frame's first `count` draws; returns the first one drawn into it
-// (count when none was).
+// Brings the picture to this frame's first draws, up to `count` and only as far as they look
+// as they will from now on (a draw whose resample is still to be made stays out); returns the
+// first one drawn into it, or the first it held when none was.
 size_t SteadyRun::refreshPicture(size_t count) {
-  if (cached_ == count) return count;
   const size_t from = cached_ > count ? 0 : cached_;
+  size_t to = from;
+  while (to < count && painter_.settled(now_[to])) ++to;
+  if (from == cached_ && to == from) return from;
   painter_.bind(picture_);
   if (from == 0) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);  // as the frame clears the screen
     SDL_RenderClear(sdl_);
   }
-  for (size_t i = from; i < count; ++i) painter_.draw(now_[i]);
-  cached_ = count;
+  for (size_t i = from; i < to; ++i) painter_.draw(now_[i]);
+  cached_ = to;
   return from;
 }
 
@@ -107,18 +110,19 @@ void SteadyRun::settle() {
   const size_t held = nowCount_;
   // Draws held for the first time are drawn as they are for one more frame, so the frame a
   // scene steadies (when its resamples are made) does not build the picture as well.
-  const size_t cached = std::min(held, heldLastFrame_);
+  const size_t steady = std::min(held, heldLastFrame_);
   heldLastFrame_ = held;
-  const bool cache = worthCaching(cached) && preparePicture();
+  bool cache = worthCaching(steady) && preparePicture();
+  const size_t from = cache ? refreshPicture(steady) : 0;
+  cache = cache && cached_ > 0;
   if (!cache) dropPicture();
   if (held == 0) return;
-  const size_t from = cache ? refreshPicture(cached) : 0;
   painter_.bind(nullptr);
   if (cache) {
     for (size_t i = 0; i < from; ++i) painter_.skip(now_[i]);
     SDL_RenderCopy(sdl_, picture_, nullptr, nullptr);
   }
-  for (size_t i = cache ? cached : 0; i < held; ++i) painter_.draw(now_[i]);
+  for (size_t i = cache ? cached_ : 0; i < held; ++i) painter_.draw(now_[i]);
   painter_.restore();
 }
 

@@ -28,8 +28,10 @@ class SteadyRun {
   struct Painter {
     std::function<void(const ScreenDraw&)> draw;  // onto what is bound, as on the screen
     std::function<void(const ScreenDraw&)> skip;  // a draw copied from the picture instead
-    std::function<void(SDL_Texture*)> bind;       // a texture as the screen, null the screen
-    std::function<void()> restore;                // back to the target being drawn into
+    // Whether a draw already looks as it will on the frames after (its resample is made).
+    std::function<bool(const ScreenDraw&)> settled;
+    std::function<void(SDL_Texture*)> bind;  // a texture as the screen, null the screen
+    std::function<void()> restore;           // back to the target being drawn into
   };
   SteadyRun(SDL_Renderer* sdl, Painter painter) : sdl_(sdl), painter_(std::move(painter)) {}
   ~SteadyRun();

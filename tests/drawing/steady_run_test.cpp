@@ -30,8 +30,9 @@ PicturePtr gradient(int w, int h, uint8_t alphaFloor, int seed) {
   return std::make_shared<Picture>(s);
 }
 
-// The layers of a scene: a backdrop, still layers (one squeezed, so it is copied from a
-// resample once steady; one multiplying; one erasing) and a finger-sized piece that moves.
+// The layers of a scene: a backdrop, still layers (four squeezed, so they are copied from
+// resamples once steady, three of them nearly the screen, more than a few frames make; one
+// multiplying; one erasing) and a finger-sized piece that moves.
 struct Layers {
   Sprite *backdrop, *wash, *squeezed, *multiply, *eraser, *moving;
 };
@@ -54,6 +55,9 @@ class SteadyRunDrawing : public drawtest::Screen {
     l.wash = add(gradient(100, 70, 40, 2), {55, 45});
     l.squeezed = add(gradient(60, 60, 90, 3), {70, 40});
     l.squeezed->setScale(0.55f);
+    for (const float scale : {0.95f, 0.9f, 0.85f})
+      add(gradient(kWide, kHigh, 60, int(scale * 10)), {kWide / 2.0f, kHigh / 2.0f})
+          ->setScale(scale);
     l.multiply = add(gradient(40, 50, 200, 4), {30, 50});
     l.multiply->setBlend({BlendFactor::DstColor, BlendFactor::OneMinusSrcAlpha});
     l.eraser = add(gradient(30, 30, 10, 5), {90, 60});
