@@ -1,7 +1,7 @@
 // wedding_asset_sweep [--sample N] SCRIPT...: plays each playthrough script with one file of the
 // pack hidden at a time, for every name the script uses (or N of them, evenly spread), and
 // says which hidden file kept the playthrough from ending as it does with the whole pack.
-#include "player/asset_sweep.h"
+#include "autoplay/asset_sweep.h"
 
 #include <iostream>
 #include <memory>
