@@ -227,7 +227,8 @@ void Ganpati_Sthapan::pickOffering(Offering o) {
   blink(places_[o]);
 }
 
-// Two rounds of the ring, a point every 0.3 s, then home; the flowers come 6 s after the tap.
+// Two rounds of the ring, a point every 0.3 s, each round opening with the bell, then home; the
+// flowers come 6 s after the tap.
 void Ganpati_Sthapan::startAarti() {
   using namespace eng::act;
   Tap_Sound();
@@ -238,6 +239,7 @@ void Ganpati_Sthapan::startAarti() {
   for (int i = 0; i < kAartiRounds * kRingPoints; ++i) {
     const int step = i % kRingPoints + 1;
     steps.push_back(call([this, step] {
+      if (step == 1) PlaySound("Aarti_Bell.mp3");  // the bell rings each round of the plate
       eng::logf(eng::LogLevel::Debug, "aarti", "Thali_Move=%d", step);
       plateStep_ = step % kRingPoints + 1;
     }));

@@ -240,6 +240,7 @@ TEST_F(Ganpati, TheAartiCirclesTwiceThroughAllEightPointsThenTheStageEnds) {
       h.frames(18);  // 0.3 s a point
     }
     SCOPED_TRACE(i);
+    EXPECT_EQ(effectCount("Aarti_Bell.mp3"), i < 7 ? 1 : 2) << "the bell opens each round";
     EXPECT_NEAR(g.use(4)->position().x, ring[i % 8].x, 0.5f);
     EXPECT_NEAR(g.use(4)->position().y, ring[i % 8].y, 0.5f);
   }
