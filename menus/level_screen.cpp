@@ -12,9 +12,9 @@
 
 namespace {
 constexpr int kBurstZ = 10;
-constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
+constexpr float kCardTop = 954;
 constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
-constexpr float kHomeYPortrait = 824, kHomeYLandscape = 568;
+constexpr float kHomeY = 824;
 constexpr float kCardGrowSeconds = 1.0f;
 constexpr float kStartingHold = 1.0f, kRedirectAfter = 0.5f;
 
@@ -39,15 +39,13 @@ LevelScreen::LevelScreen()
               .logTouchEnds = true}) {}
 
 void LevelScreen::build() {
-  const bool landscape = isLandscape();
   const float midY = screenCentre().y;
   createSprite(this, "MD_Bg.png", screenCentre(), 1);
 
   // One card per stage of the stage table.
   cards_.resize(size_t(stageCount()));
   for (int i = 0; i < cardCount(); ++i) {
-    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
-                             {384, landscape ? kCardTopLandscape : kCardTopPortrait}, 1);
+    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png", {384, kCardTop}, 1);
     cards_[i]->setAnchor({0.5f, 1});
     cards_[i]->setScale(0);
   }
@@ -58,7 +56,7 @@ void LevelScreen::build() {
   previous_->setOpacity(ui::kUsedUp);
   previous_->setFlipX(true);
   wobble(previous_, 0.5f, 0.5f);
-  home_ = createSprite(this, "home.png", {kHomeX, landscape ? kHomeYLandscape : kHomeYPortrait}, 1);
+  home_ = createSprite(this, "home.png", {kHomeX, kHomeY}, 1);
   wobble(home_, 1.0f, 1.0f);
 
   // Coming back from a stage, the map opens on that stage's card.

@@ -96,7 +96,8 @@ void MainScreen::touchCancelled(const eng::Touch&) {
 }
 
 bool MainScreen::touchBegan(const eng::Touch&) {
-  if (guardBusy()) return true;
+  // A tap on the exit popup is the popup's alone: its no must not press play beneath it.
+  if (guardBusy() || childByTag(kExitPopupTag)) return true;
   auto hit = [this](const eng::Sprite* s) { return s->boundingBox().contains(touchPoint); };
   if (hit(play_))
     play();

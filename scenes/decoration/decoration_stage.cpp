@@ -36,10 +36,9 @@ void DecorationStage::build() {
 }
 
 void DecorationStage::createParts() {
-  const int side = isLandscape() ? 1 : 0;
   for (std::size_t i = 0; i < config_.parts.size(); ++i) {
     const decoration::Part& part = config_.parts[i];
-    const eng::Vec2 at{part.x[side], part.y + (part.pushedUp ? wideMargin : 0)};
+    const eng::Vec2 at{part.x, part.y + (part.pushedUp ? wideMargin : 0)};
     eng::Sprite* shown =
         createSprite(this, kit::designPicture(part.design.prefix, part.atStart), at, part.z);
     shown->setOpacity(i == config_.shownAtStart ? kAtStart : kHidden);
@@ -48,12 +47,11 @@ void DecorationStage::createParts() {
 }
 
 void DecorationStage::CreateBottomPanel() {
-  const int side = isLandscape() ? 1 : 0;
   bottomPanel_ = addChild(eng::Node::create(), kBottomPanelZ);
   for (std::size_t i = 0; i < config_.parts.size(); ++i) {
     const decoration::Part& part = config_.parts[i];
-    eng::Sprite* button = createSprite(
-        bottomPanel_, part.button, {part.buttonX[side], config_.buttonY - wideMargin}, kButtonZ);
+    eng::Sprite* button = createSprite(bottomPanel_, part.button,
+                                       {part.buttonX, config_.buttonY - wideMargin}, kButtonZ);
     button->setAnchor(kStandOnLowerEdge);
     picker_.setButton(i, button);
   }

@@ -18,17 +18,17 @@
 
 namespace decoration {
 
-// One part and the button that changes it. Values in pairs are portrait first, landscape second.
+// One part and the button that changes it.
 struct Part {
   kit::DesignRow design;
   int atStart;  // the design its sprite shows at build
-  std::array<float, 2> x;
+  float x;
   float y;
   bool pushedUp;  // hangs from the top edge: the wide-layout margin pushes it up
   int z;
   std::uint8_t opacity;  // once chosen
   const char* button;
-  std::array<float, 2> buttonX;
+  float buttonX;
 };
 
 struct Config {

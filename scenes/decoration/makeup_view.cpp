@@ -34,8 +34,7 @@ MakeupView::MakeupView()
 
 void MakeupView::build() {
   eng::engine().audio().stopAllEffects();
-  panel_.emplace(makeup::panelConfig(isLandscape(), wideMargin),
-                 [this](float seconds) { HoldTouchOFF(seconds); });
+  panel_.emplace(makeup::panelConfig(wideMargin), [this](float seconds) { HoldTouchOFF(seconds); });
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
   background_ = createSprite(this, "Makeup bg.png", screenCentre(), kBackgroundZ);
   guardNode = background_;
@@ -65,7 +64,6 @@ void MakeupView::CreateSidePanel() {
 
 void MakeupView::InitMaintain() {
   kit::restoreChoices(dresser_.parts(), bride::faceRestores());
-  kit::restoreChoices(dresser_.parts(), makeup::ownRestores());
 }
 
 bool MakeupView::touchBegan(const eng::Touch&) {

@@ -15,13 +15,6 @@ namespace mehndi {
 
 constexpr int kToolCount = 9;
 
-// A value that differs between a portrait window (first) and a landscape one (second).
-template <class T>
-struct ByOrientation {
-  T portrait, landscape;
-  const T& pick(bool landscapeWindow) const { return landscapeWindow ? landscape : portrait; }
-};
-
 struct PlacedPicture {
   const char* picture;  // null: the stage has no such picture
   eng::Vec2 at;
@@ -63,8 +56,8 @@ struct MehndiConfig {
 
   float brushScale;
   DryerSpot dryerSpot;
-  ByOrientation<eng::Size> coverSize;
-  ByOrientation<eng::Vec2> coverAt;
+  eng::Size coverSize;
+  eng::Vec2 coverAt;
   eng::Size stripContentSize;
   StripPlaces strip;
 

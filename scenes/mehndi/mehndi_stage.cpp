@@ -105,8 +105,7 @@ void MehndiStage::touchMoved(const eng::Touch&) {
       Smooth_Move(touchPoint);
       return Cream_Move();
     case ToolRole::Cone:
-      Smooth_Move(touchPoint);
-      return Cone_Move();
+      return Cone_Move(Smooth_Move(touchPoint));
     case ToolRole::Dryer:
       return Dryer_Move();
   }

@@ -79,9 +79,10 @@ constexpr int kPlateZ = 2;
 constexpr eng::Vec2 kCarpetAt{381.95f, 330.65f};
 constexpr eng::Vec2 kTilakAt{371.71f, 673.20f};
 constexpr float kTilakScale = 1.05f;
-// The hand waits off screen to the right and sweeps in to the idol's forehead and out again.
-constexpr eng::Vec2 kHandAt{902.43f, 595.48f};
-constexpr eng::Vec2 kHandSweep{-500, 0};
+// The hand waits off screen to the right and sweeps in to the idol's forehead and out again to
+// the left, far enough out on both sides not to be seen beside the layout in a landscape window.
+constexpr eng::Vec2 kHandAt{1202.43f, 595.48f};
+constexpr eng::Vec2 kHandSweep{-800, 0};
 constexpr float kHandWait = 1.0f, kHandSweepSeconds = 0.4f, kHandRest = 1.0f;
 
 constexpr eng::Vec2 kFlowersFrom{384, 1250};

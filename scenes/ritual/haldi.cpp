@@ -14,6 +14,8 @@ using eng::Vec2;
 using Paint = Haldi::Paint;
 
 constexpr int kStage = 9;
+// The cover spans the design area, where the bride stands.
+constexpr eng::Size kScreen{768, 1024};
 
 // Over the bride's face, arms, midriff and legs, in the order they are tested.
 constexpr std::array<Vec2, Haldi::kCheckpointCount> kCheckpoints{{
@@ -67,8 +69,7 @@ void Haldi::build() {
   remover_ = createSprite(this, "H_haldiremover.png", kRemoverWaiting, kRemoverZ);
   bride_ = createSprite(this, "H_girl.png", kBrideAt);
 
-  const eng::Size screen = isLandscape() ? eng::Size{1024, 768} : eng::Size{768, 1024};
-  cover_ = addChild(kit::CoverLayer::create(screen, {.picture = kBrush}), kCoverZ);
+  cover_ = addChild(kit::CoverLayer::create(kScreen, {.picture = kBrush}), kCoverZ);
   cover_->setPosition(screenCentre());
   // The cover paints with the placeholder where the brush can't be read; the marks follow it.
   brushSize_ = eng::engine().assets().pictureOrPlaceholder(kBrush)->size();

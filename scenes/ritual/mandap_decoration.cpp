@@ -92,8 +92,9 @@ constexpr std::array<PropSpec, 3> kRitualItems{{
 // The hand waits off screen to the right of its first stop, puts a tilak on each forehead and
 // leaves to the left.
 constexpr std::array<eng::Vec2, 2> kHandStops{{{610.30f, 783.74f}, {250.88f, 787.57f}}};
-constexpr eng::Vec2 kHandWaiting{kHandStops[0].x + 500, kHandStops[0].y};
-constexpr eng::Vec2 kHandLeave{-550, 0};
+// Far enough out not to be seen beside the layout in a landscape window either.
+constexpr eng::Vec2 kHandWaiting{kHandStops[0].x + 800, kHandStops[0].y};
+constexpr eng::Vec2 kHandLeave{-900, 0};
 constexpr float kHandMoveSeconds = 1.0f, kHandRest = 0.5f, kHandLeaveSeconds = 0.2f;
 
 constexpr float kBlessingWait = 0.2f, kBlessingGrow = 0.3f, kBlessingStay = 1.0f,

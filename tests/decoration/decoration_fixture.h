@@ -19,7 +19,7 @@ class DecorationTest : public ::testing::Test {
   static constexpr float kDeaf = 1.0f, kPress = 0.2f;
 
   DecorationTest() = default;
-  // A window of that size; one wider than tall plays the landscape layout.
+  // A window of that size; one wider than tall shows the portrait layout scaled down.
   explicit DecorationTest(eng::Size window) : h(window) {}
   void SetUp() override;
   void TearDown() override;

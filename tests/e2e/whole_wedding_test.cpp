@@ -17,6 +17,7 @@
 #include "autoplay/playthrough/whole_game.h"
 #include "engine/engine.h"
 #include "game/scene_table.h"
+#include "tests/e2e/harness_finger.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_host.h"
 
@@ -57,19 +58,6 @@ constexpr std::array<Expected, 14> kStages{{
     {13, "Mandap_Decoration", Route::NextButton, 1, 1},
     {14, "Photoshoot", Route::NextButton, 1, 0},
 }};
-
-// The harness's clock and touches, at the window's pixels.
-class HarnessFinger final : public play::Finger {
- public:
-  explicit HarnessFinger(testkit::Harness& h) : h_(h) {}
-  void touch(eng::TouchPhase phase, eng::Vec2 world) override {
-    h_.touchView(phase, engine().view().glToView(world));
-  }
-  void frame() override { h_.frames(1); }
-
- private:
-  testkit::Harness& h_;
-};
 
 // What the game showed and asked of the host at each stage's arrival and end.
 struct Seen {

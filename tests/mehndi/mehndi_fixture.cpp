@@ -17,9 +17,9 @@ namespace {
 // Where the finger goes so that a tool's working area covers a sample point P. The soap, towel
 // and dryer work under the finger; the shower sprays below and left of its head.
 constexpr Vec2 kShowerFinger{30, 14};
-// Where the holder must stand for the cream's nozzle and the cone's tip to cover P; the finger
-// is the tool's held offset away from it.
-constexpr Vec2 kCreamHolder{14, -60}, kConeHolder{7, 85};
+// Where the holder must stand for the cream's nozzle to cover P; the finger is the tool's held
+// offset away from it. The cone counts under its stamps, so the finger puts its tip on P.
+constexpr Vec2 kCreamHolder{14, -60};
 }  // namespace
 
 void MehndiTest::SetUp() {
@@ -76,7 +76,7 @@ void MehndiTest::workOn(int i) {
     case ToolRole::Cream:
       return moveInLayer(p + kCreamHolder - held.heldFromFinger);
     case ToolRole::Cone:
-      return moveInLayer(p + kConeHolder - held.heldFromFinger);
+      return moveInLayer(p - held.stampFromFinger);
   }
 }
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
 #include "app/scene_base.h"
 #include "tests/harness/harness.h"
 
@@ -33,6 +35,19 @@ class MenuTest : public ::testing::Test {
   template <class S>
   static S* runningLayer() {
     return dynamic_cast<S*>(eng::engine().runningScene()->mainLayer());
+  }
+  // The two shapes of window a screen is shown in.
+  static constexpr std::array<eng::Size, 2> kShapes{{{768, 1024}, {1024, 768}}};
+  // Runs the screen in a scene of its own in whatever window the current harness has, on the
+  // design area the game picks for that window at launch.
+  template <class S>
+  static S& runInTheWindow() {
+    eng::engine().view().setDesignSize(eng::engine().windowSize());
+    isIphone5 = true;
+    auto scene = S::scene();
+    auto* layer = static_cast<S*>(scene->mainLayer());
+    eng::engine().runScene(std::move(scene));
+    return *layer;
   }
   // Starts a stand-in stage as if the player were playing it.
   StandInStage& playStage(int stage);

@@ -160,7 +160,7 @@ TEST_F(Ganpati, TheHandLeavesTheTilakWhileTouchesWait) {
   EXPECT_TRUE(g.tilak()->visible());
   EXPECT_EQ(g.tilak()->scale(), 1.05f);
   h.wait(1.4f);
-  EXPECT_EQ(g.hand()->position(), (Vec2{902.43f - 1000, 595.48f}));
+  EXPECT_EQ(g.hand()->position(), (Vec2{1202.43f - 1600, 595.48f}));
   h.wait(0.5f);
   EXPECT_EQ(hintAt(g), sourceOf(g, Offering::Ladoo));
   h.touchAt(g, TouchPhase::Began, sourceOf(g, Offering::Ladoo));
