@@ -24,20 +24,15 @@ bool SceneLayer::init() {
   setContentSize(kPortraitDesign);
   if (setup_.wideLayout) applyWideLayout();
   build();
-  if (SettingPanel** global = panelGlobal()) *global = settingPanel;
+  if (setup_.panelGlobal) *setup_.panelGlobal = settingPanel;
   registerInput();
   return true;
 }
 
 // Only if it still names this screen's panel, so a replay that built a new one keeps it.
 SceneLayer::~SceneLayer() {
-  SettingPanel** global = panelGlobal();
+  SettingPanel** global = setup_.panelGlobal;
   if (global && settingPanel && *global == settingPanel) *global = nullptr;
-}
-
-SettingPanel** SceneLayer::panelGlobal() const {
-  const StageRow* row = setup_.stage > 0 ? findStage(setup_.stage) : nullptr;
-  return row ? row->panelGlobal : nullptr;
 }
 
 void SceneLayer::applyWideLayout() {

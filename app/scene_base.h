@@ -62,9 +62,9 @@ struct SceneSetup {
   TouchGate gate = TouchGate::OwnListener;
   // Log every touch end with a running number (a developer aid for placing things).
   bool logTouchEnds = false;
-  // The stage this screen plays, 0 for none: the screen keeps its settings panel in the
-  // stage's panel global (if its row has one) for as long as it lives.
-  int stage = 0;
+  // The global through which the screen's own handlers reach its settings panel, if it has
+  // one: it holds the panel for as long as the screen lives.
+  SettingPanel** panelGlobal = nullptr;
 };
 
 // The part of the skeleton both families share.
@@ -130,7 +130,6 @@ class SceneLayer : public eng::Layer {
  private:
   void applyWideLayout();
   void convert(const eng::Touch& touch);
-  SettingPanel** panelGlobal() const;
 
   SceneSetup setup_;
 };

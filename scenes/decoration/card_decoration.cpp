@@ -46,7 +46,6 @@ constexpr std::array<decoration::Part, CardDecoration::kParts> kCard{{
 }};
 
 constexpr decoration::Config kConfig{.name = "CardDecoration",
-                                     .stage = 3,
                                      .background = "CD_bg.png",
                                      .parts = kCard,
                                      .shownAtStart = 0,

@@ -18,8 +18,7 @@ DecorationStage::DecorationStage(const decoration::Config& config)
     : ListenerGated({.name = config.name,
                      .registerAfter = kRegisterSeconds,
                      .back = BackKey::GuardedFade,
-                     .logTouchEnds = true,
-                     .stage = config.stage}),
+                     .logTouchEnds = true}),
       config_(config),
       picker_(kit::designRowsOf(config.parts), kPress) {}
 
@@ -65,8 +64,7 @@ bool DecorationStage::touchBegan(const eng::Touch&) {
   picker_.pick(*part);
   eng::Sprite* shown = picker_.shown(*part);
   shown->setOpacity(config_.parts[*part].opacity);
-  ToolBurst(this, config_.burstAt.value_or(shown->position()));
-  AppriciationSound(this);
+  rewardStep(this, config_.burstAt.value_or(shown->position()));
   if (picker_.allChosen()) end_.finish(*this, settingPanel, config_.end);
   return true;
 }

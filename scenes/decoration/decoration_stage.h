@@ -33,7 +33,6 @@ struct Part {
 
 struct Config {
   const char* name;
-  int stage;
   const char* background;
   std::span<const Part> parts;
   // The part seen from the start, one step short of the full opacity its first tap gives it.
@@ -53,7 +52,6 @@ class DecorationStage : public ListenerGated {
   // The buttons and the parts they change, with the design each part shows.
   const kit::DesignPicker& picker() const { return picker_; }
   eng::Node* background() const { return guardNode; }
-  eng::Node* bottomPanel() const { return bottomPanel_; }
   SettingPanel* panel() const { return settingPanel; }
   // The part whose button was tapped last.
   int selected() const { return selected_; }

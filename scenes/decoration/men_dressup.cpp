@@ -13,7 +13,6 @@
 namespace {
 using eng::Vec2;
 
-constexpr int kStage = 12;
 constexpr int kPanelZ = 10, kBurstZ = 10;
 constexpr float kRegisterAfter = 2.0f;
 // A little smaller than his full size, so the top of his turban stays clear of the settings
@@ -75,8 +74,7 @@ MenDressup::MenDressup()
     : Screen({.name = "MenDressup",
               .registerAfter = kRegisterAfter,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void MenDressup::build() {
   panel_.emplace(panelConfig(), [this](float seconds) { HoldTouchOFF(seconds); });
@@ -110,7 +108,6 @@ void MenDressup::ChangeCharacterItem() {
       ->run(sequence(tintTo(kTintSeconds, kChosenTint), tintTo(kTintSeconds, eng::kWhite)));
   dresser_.apply(category, item);
   const eng::Sprite* worn = dresser_.part(kCategories[size_t(category - 1)].part);
-  ToolBurst(this, toNodeSpace(groom_->toWorldSpace(worn->position())), kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, toNodeSpace(groom_->toWorldSpace(worn->position())), kBurstZ);
   if (dresser_.allApplied()) end_.finish(*this, settingPanel, kit::EndStyle::PanelThenBurst);
 }

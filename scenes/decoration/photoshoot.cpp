@@ -9,7 +9,6 @@
 #include "scenes/kit/numbered_picture.h"
 
 namespace {
-constexpr int kStage = 14;
 // The button stands over the couple, where the groom's sleeve would cover it.
 constexpr int kPanelZ = 10, kFigureZ = 0, kButtonZ = 1;
 constexpr float kRegisterAfter = 2.0f;
@@ -24,8 +23,7 @@ Photoshoot::Photoshoot()
     : Screen({.name = "Photoshoot",
               .registerAfter = kRegisterAfter,
               .back = BackKey::UnguardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void Photoshoot::build() {
   backdrop_ = createSprite(this, kit::numberedPicture(kBackdrop, 0), screenCentre());

@@ -37,7 +37,6 @@ constexpr std::array<decoration::Part, StageDecoration::kParts> kStage{{
 
 // The panel opens first, then the stage celebrates; each part sparkles where it stands.
 constexpr decoration::Config kConfig{.name = "StageDecoration",
-                                     .stage = 4,
                                      .background = "SD_bg.png",
                                      .parts = kStage,
                                      .shownAtStart = 1,

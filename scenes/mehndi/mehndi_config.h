@@ -37,8 +37,9 @@ struct MehndiConfig {
   // The game's class name and how its back key leaves.
   const char* name;
   BackKey back;
-  // The stage number, which also names the global that keeps the stage's settings panel.
-  int stage;
+  // The global that holds the stage's settings panel while it runs; View_Done opens the panel
+  // through it.
+  SettingPanel** panelGlobal;
 
   PlacedPicture pillow, limb, dust, cream, bangles;
   int trayZ, toolZ;

@@ -1,6 +1,7 @@
 // Painting by erasing a copy: the cover layer holds a copy of the bare limb over the cream or
 // the design picture, and every cream or cone stroke stamps an erasing brush into it so the
 // picture beneath shows along the stroke. Also the dryer, which dries what the cone drew.
+#include "app/effects.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
 
@@ -25,7 +26,7 @@ void MehndiStage::buildCoverLayer() {
 }
 
 std::vector<eng::Vec2> MehndiStage::Smooth_Move(eng::Vec2 finger) {
-  startSoundGuard("cream_apply.mp3", kBrushSoundGuard);
+  playSoundUnlessBusy(background_, "cream_apply.mp3", kBrushSoundGuard);
   kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
   return pen.strokeTo(held_.stroke(), finger, toolLook(held_.tool()).stampFromFinger);
 }

@@ -22,7 +22,7 @@ constexpr float kBeforeSettingPanel = 1.0f;
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back, .stage = config.stage}),
+    : DispatchGated({.name = config.name, .back = config.back, .panelGlobal = config.panelGlobal}),
       config_(config),
       wash_(config.samplePoints, Wash::Dusty),
       paint_(config.samplePoints, Paint::Bare) {
@@ -115,13 +115,6 @@ void MehndiStage::touchEnded(const eng::Touch&) {
   if (held_.held()) Tool_End();
 }
 
-bool MehndiStage::startSoundGuard(const char* sound, float seconds) {
-  if (background_->runningActions() > 0) return false;
-  background_->run(delay(seconds));
-  PlaySound(sound);
-  return true;
-}
-
 void MehndiStage::Tool_End() {
   background_->stopAllActions();  // ends a running sound guard
   held_.putBack(kFlyBackSeconds);
@@ -137,8 +130,7 @@ void MehndiStage::count(int newlyCounted) {
 }
 
 void MehndiStage::celebrateTool(int t) {
-  AppriciationSound(this);
-  ToolBurst(this, config_.toolParticleAt[size_t(t - 1)]);
+  rewardStep(this, config_.toolParticleAt[size_t(t - 1)]);
 }
 
 void MehndiStage::hideAllDrops() {
@@ -201,5 +193,5 @@ void MehndiStage::completeDryer() {
 }
 
 void MehndiStage::View_Done() {
-  if (designEnd_) designEnd_->finish(*this, settingPanel, config_.end);
+  if (designEnd_) designEnd_->finish(*this, *config_.panelGlobal, config_.end);
 }

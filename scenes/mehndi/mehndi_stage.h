@@ -91,9 +91,6 @@ class MehndiStage : public DispatchGated {
   void hideAllDrops();
   // The picture a shower washes off when it completes, if any.
   eng::Sprite* rinsedPicture(mehndi::Rinse rinse) const;
-  // Starts the background's delay that keeps a stroke's sound from restarting on every move;
-  // false while one runs.
-  bool startSoundGuard(const char* sound, float seconds);
   // The square around point i that the dryer must touch.
   eng::Rect dryerSpot(int i) const;
   kit::Tally& tally(int tool) { return tallies_[size_t(tool - 1)]; }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "menus/setting_panel.h"
-#include "tests/courtship/courtship_fixture.h"
+#include "tests/harness/stage_test.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using Button = SettingPanel::Button;
 constexpr double kFrameTolerance = 0.02;
 constexpr double kEndOfCall = 35.2;
 
-class Call : public CourtshipTest {
+class Call : public testkit::StageTest {
  protected:
   CallView& start() { return play<CallView>(1); }
   void tap(SettingPanel& p, Button b) { h.tapAt(p, p.button(b)->position()); }

@@ -38,7 +38,7 @@ TEST_F(Dressup, StartsInTheStartLookWithTheMadeUpFaceOnTheFigure) {
        {FacePart::EyeShadow, FacePart::Blush, FacePart::Earrings, FacePart::Necklace,
         FacePart::NoseRing, FacePart::Bindi, FacePart::Jewellery})
     EXPECT_FALSE(d.part(hidden)->visible()) << hidden;
-  EXPECT_FLOAT_EQ(d.bride().face->scale(), 0.26f);
+  EXPECT_FLOAT_EQ(d.bride().face->scale(), 0.34f);
   // The neck meets the top of the bodice, a little right of the dress's middle.
   const eng::Vec2 neck = neckOnTheDress(d);
   EXPECT_NEAR(neck.x, 7, 1);

@@ -1,10 +1,7 @@
 #include "tests/mehndi/mehndi_fixture.h"
 
-#include <algorithm>
-
 #include "app/game_state.h"
 #include "app/navigation.h"
-#include "game/scene_table.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 #include "scenes/mehndi/leg_mahendi_view.h"
 #include "scenes/mehndi/mehndi_tools.h"
@@ -23,16 +20,11 @@ constexpr Vec2 kCreamHolder{14, -60};
 }  // namespace
 
 void MehndiTest::SetUp() {
-  isIphone5 = true;
-  installSceneTable();
+  StageTest::SetUp();
   sceneTable().levelMap = [this] {
     levelMap = eng::Scene::create();
     return levelMap;
   };
-}
-
-void MehndiTest::TearDown() {
-  sceneTable() = {};
 }
 
 void MehndiTest::startStage() {
@@ -127,11 +119,6 @@ void MehndiTest::playUpTo(int tool, int design) {
     if (HasFatalFailure()) return;
     dried = next == 9;
   }
-}
-
-int MehndiTest::count(const std::string& effect) {
-  const auto names = h.audio().effectNames();
-  return int(std::count(names.begin(), names.end(), effect));
 }
 
 void MehndiTest::tapThumbnail(int design) {

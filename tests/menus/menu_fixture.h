@@ -1,9 +1,7 @@
-// What the menu tests share: a headless engine, a host that records the calls it gets, and a
-// scene table whose stages are stand-ins that each embed a settings panel, so a test can see
-// which stage the menus started.
+// What the menu tests add to the stage fixture: a host that records the calls it gets, and
+// stages that are stand-ins each embedding a settings panel, so a test can see which stage the
+// menus started.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <string>
@@ -11,7 +9,7 @@
 
 #include "app/game_state.h"
 #include "app/scene_base.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/stage_test.h"
 
 class SettingPanel;
 
@@ -25,13 +23,11 @@ class StandInStage final : public Screen<StandInStage, ListenerGated> {
   void build() override;
 };
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testkit::StageTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // The game class of the running scene's layer ("LevelScreen", "StandInStage" …).
-  static std::string running();
   template <class S>
   static S* runningLayer() {
     return dynamic_cast<S*>(eng::engine().runningScene()->mainLayer());
@@ -57,5 +53,4 @@ class MenuTest : public ::testing::Test {
   std::vector<int> stagesMade;
   // Stages the table has no scene for.
   std::vector<int> unbuiltStages;
-  testkit::Harness h;
 };
