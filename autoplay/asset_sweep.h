@@ -1,8 +1,8 @@
 // The missing-asset sweep: each playthrough script is played once with the whole pack, which
-// gives the names it uses, then once for each of those names with that one file hidden (a copy
-// of the pack made of links, used instead of it). Every hidden-file run must end as the whole
-// run does: the script's expectations hold, the same scenes follow each other, and the hidden
-// name is in the missing list.
+// gives the names it uses, then once for each of those names with that one file hidden (the pack
+// read through a source that hides it). Every hidden-file run must end as the whole run does:
+// the script's expectations hold, the same scenes follow each other, and the hidden name is in
+// the missing list.
 #pragma once
 
 #include <functional>

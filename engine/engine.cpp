@@ -6,6 +6,7 @@
 
 #include "engine/audio/null_audio.h"
 #include "engine/memory.h"
+#include "engine/sources/folder_source.h"
 
 namespace eng {
 
@@ -73,7 +74,7 @@ Engine::Engine()
   returnLargeBlocksAtOnce();
   log_.setClock(&time_);
 #ifdef WEDDING_ASSET_DIR
-  assets_.addFolder(WEDDING_ASSET_DIR);
+  assets_.addSource(std::make_shared<FolderSource>(WEDDING_ASSET_DIR));
 #endif
 }
 

@@ -50,10 +50,12 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::playMusic(const std::string& name, bool loop) {
   Mix_HaltMusic();
-  const std::string path = engine().assets().find(name);
-  music_.reset(path.empty() ? nullptr : Mix_LoadMUS(path.c_str()));
+  std::string why;
+  // The music reads its stream as it plays, and closes it when freed.
+  SDL_RWops* in = engine().assets().open(name, why);
+  music_.reset(in ? Mix_LoadMUS_RW(in, 1) : nullptr);
   if (!music_) {
-    engine().assets().reportMissing(name, "music", path.empty() ? "not found" : Mix_GetError());
+    engine().assets().reportMissing(name, "music", in ? Mix_GetError() : why);
     return;
   }
   Mix_VolumeMusic(mixerVolume(musicVolume_ * kMusicLevel));
@@ -71,10 +73,10 @@ void MixerAudio::setMusicVolume(float v) {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  const std::string path = engine().assets().find(name);
-  Mix_Chunk* loaded = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!loaded)
-    engine().assets().reportMissing(name, "sound", path.empty() ? "not found" : Mix_GetError());
+  std::string why;
+  SDL_RWops* in = engine().assets().open(name, why);
+  Mix_Chunk* loaded = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
+  if (!loaded) engine().assets().reportMissing(name, "sound", in ? Mix_GetError() : why);
   // A sound that failed stays null in the cache, so it is not read again on every play.
   return chunks_.emplace(name, loaded).first->second.get();
 }

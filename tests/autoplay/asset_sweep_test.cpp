@@ -28,8 +28,8 @@ bool copes = false;
 
 void launchLookingUpTwoFiles() {
   auto& assets = eng::engine().assets();
-  const bool icon = !assets.find("M_Icon.png").empty();
-  const bool music = !assets.find("music.mp3").empty();
+  const bool icon = assets.exists("M_Icon.png");
+  const bool music = assets.exists("music.mp3");
   if (copes && !icon) assets.reportMissing("M_Icon.png", "picture");
   if (copes && !music) assets.reportMissing("music.mp3", "sound");
   if (icon || copes)

@@ -11,6 +11,7 @@
 #include "desktop/host_overlay.h"
 #include "desktop/session.h"
 #include "engine/engine.h"
+#include "engine/sources/folder_source.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(DesktopHost, TheOverlaysCaptionFontAbsentOrBrokenIsListedAsMissing) {
     fs::remove_all(pack);
     fs::create_directories(pack);
     if (present) std::ofstream(pack / desktop::HostOverlay::kCaptionFont) << "not a font";
-    eng::engine().assets().setFolders({pack.string()});
+    eng::engine().assets().setSources({std::make_shared<eng::FolderSource>(pack.string())});
     desktop::HostOverlay overlay;
     const auto& missing = eng::engine().assets().missing();
     EXPECT_EQ(std::count(missing.begin(), missing.end(), desktop::HostOverlay::kCaptionFont), 1)

@@ -3,6 +3,7 @@
 
 #include "engine/label.h"
 #include "engine/progress.h"
+#include "engine/sources/folder_source.h"
 #include "tests/drawing/screen.h"
 
 namespace {
@@ -83,20 +84,21 @@ TEST_F(Labels, WrapLongLinesAtTheBoxWidthAndKeepUtf8) {
 
 TEST_F(Labels, SystemAndFileFontsResolveAndAMissingFileIsReported) {
   auto system = Label::withSystemFont("a", "Arial", 20);
-  EXPECT_FALSE(system->fontPath().empty());
+  EXPECT_EQ(system->font().name, "arial.ttf");
   auto file = Label::withFontFile("a", "nowhere.ttf", 20);
-  EXPECT_FALSE(file->fontPath().empty()) << "falls back to a font that draws";
+  EXPECT_TRUE(file->font()) << "falls back to a font that draws";
   EXPECT_EQ(engine().assets().missing(), std::vector<std::string>{"nowhere.ttf"});
 }
 
 TEST_F(Labels, AFontFileThatIsNoFontIsReportedAndTheTextStillDraws) {
   std::ofstream(folder() + "/arial.ttf") << "not a font";
   std::ofstream(folder() + "/empty.ttf");
-  engine().assets().prependFolder(folder());
+  const auto broken = std::make_shared<eng::FolderSource>(folder());
+  engine().assets().prependSource(broken);
   for (const auto& label :
        {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20)}) {
-    EXPECT_GT(label->contentSize().width, 0) << label->fontPath();
-    EXPECT_EQ(label->fontPath().find(folder()), std::string::npos) << label->fontPath();
+    EXPECT_GT(label->contentSize().width, 0) << label->font().name;
+    EXPECT_NE(label->font().source, broken) << label->font().name;
   }
   EXPECT_EQ(engine().assets().missing(), (std::vector<std::string>{"arial.ttf", "empty.ttf"}));
 }
