@@ -1,5 +1,5 @@
 // The engine's log: printf-style lines with a tag and a level, kept in memory for tests and
-// the state dump, and echoed to standard error.
+// the state dump, and echoed to standard error from a level up (every line unless told).
 #pragma once
 
 #include <string>
@@ -23,11 +23,14 @@ class Log {
   bool contains(const std::string& text) const;
   void clear() { entries_.clear(); }
   void setEcho(bool on) { echo_ = on; }
+  // Lines below this level stay in the log without being echoed.
+  void setEchoFrom(LogLevel least) { echoFrom_ = least; }
   void setClock(const double* seconds) { clock_ = seconds; }
 
  private:
   std::vector<LogEntry> entries_;
   bool echo_ = true;
+  LogLevel echoFrom_ = LogLevel::Debug;
   const double* clock_ = nullptr;
 };
 
