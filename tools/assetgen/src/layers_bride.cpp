@@ -1,8 +1,10 @@
 // The bride's made-up face (makeup, dress-up and photoshoot share it), her body and dresses,
 // the groom's face and outfit, and the bride of the turmeric stage: every part is drawn in the
 // coordinates of the node that holds it, from one set of features, so the parts stack up.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "cast.h"
 #include "layers.h"
@@ -624,22 +626,74 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The bride of the turmeric stage: face, arms, midriff and legs are bare, so the turmeric coat
-// (the same pieces) covers every one of the 31 checkpoints.
+// The bride of the turmeric stage: face, arms, midriff, shins and feet are bare, so the turmeric
+// coat (the same pieces) covers every one of the 31 checkpoints. She wears a short choli, a
+// white wrap tied low at the hip with its end hanging beside her, and a veil over one shoulder.
 namespace {
 constexpr Point kHaldiEyes{398, 800};
 constexpr double kHaldiHeadR = 78;
 
-// A hand hanging down from its palm at `palm`, the thumb toward the body (`inward`).
+struct Joint {
+  Point at;
+  double r;
+};
+
+// A limb that tapers smoothly through its joints: both sides are curves through the joints'
+// offsets, with round ends.
+void TaperedLimb(Canvas& cv, std::initializer_list<Joint> joints) {
+  std::vector<Joint> j(joints);
+  std::vector<Point> left, right;
+  for (size_t i = 0; i < j.size(); ++i) {
+    Point a = j[i == 0 ? 0 : i - 1].at, b = j[i + 1 == j.size() ? i : i + 1].at;
+    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    left.push_back({j[i].at.x - dy / len * j[i].r, j[i].at.y + dx / len * j[i].r});
+    right.push_back({j[i].at.x + dy / len * j[i].r, j[i].at.y - dx / len * j[i].r});
+  }
+  cairo_t* cr = cv.cr();
+  auto side = [&](const std::vector<Point>& pts, bool reverse) {
+    std::vector<Point> q(pts);
+    if (reverse) std::reverse(q.begin(), q.end());
+    for (size_t i = 1; i + 1 < q.size(); ++i) {  // through each midpoint, bent at the joint
+      Point m{(q[i].x + q[i + 1].x) / 2, (q[i].y + q[i + 1].y) / 2};
+      cairo_curve_to(cr, q[i].x, q[i].y, q[i].x, q[i].y, m.x, m.y);
+    }
+    cairo_line_to(cr, q.back().x, q.back().y);
+  };
+  cairo_move_to(cr, left[0].x, left[0].y);
+  side(left, false);
+  const Joint& end = j.back();
+  double a_end = std::atan2(left.back().y - end.at.y, left.back().x - end.at.x);
+  cairo_arc_negative(cr, end.at.x, end.at.y, end.r, a_end, a_end - M_PI);
+  side(right, true);
+  const Joint& start = j.front();
+  double a_start = std::atan2(right[0].y - start.at.y, right[0].x - start.at.x);
+  cairo_arc_negative(cr, start.at.x, start.at.y, start.r, a_start, a_start - M_PI);
+  cairo_close_path(cr);
+}
+
+// A relaxed hand hanging from the wrist: a soft palm, slim fingers of natural lengths slightly
+// curled, and the thumb toward the body (`inward`).
 void HaldiHand(Canvas& cv, const PieceFn& use, Point palm, int inward) {
-  cv.Ellipse(palm.x, palm.y, 24, 28);
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, palm.x - 14, palm.y + 26);
+  cairo_curve_to(cr, palm.x - 24, palm.y + 6, palm.x - 22, palm.y - 16, palm.x - 14, palm.y - 20);
+  cairo_line_to(cr, palm.x + 14, palm.y - 20);
+  cairo_curve_to(cr, palm.x + 22, palm.y - 16, palm.x + 24, palm.y + 6, palm.x + 14, palm.y + 26);
+  cairo_close_path(cr);
   use();
+  constexpr double kLength[4] = {30, 38, 40, 34};
   for (int i = 0; i < 4; ++i) {
+    int k = inward > 0 ? 3 - i : i;  // the little finger away from the body
     double x = palm.x - 15 + i * 10;
-    cv.Capsule({x, palm.y - 15}, {x + (i - 1.5) * 2, palm.y - (i == 0 || i == 3 ? 46 : 52)}, 6);
+    double curl = (i - 1.5) * 1.5;
+    TaperedLimb(cv, {{{x, palm.y - 14}, 5.2},
+                     {{x + curl, palm.y - 14 - kLength[k] * .6}, 4.6},
+                     {{x + curl * 1.6 - inward * 2, palm.y - 14 - kLength[k]}, 3.8}});
     use();
   }
-  cv.Capsule({palm.x + inward * 18, palm.y + 8}, {palm.x + inward * 32, palm.y - 18}, 7);
+  TaperedLimb(cv, {{{palm.x + inward * 12, palm.y + 12}, 7},
+                   {{palm.x + inward * 24, palm.y - 4}, 5.5},
+                   {{palm.x + inward * 27, palm.y - 20}, 4.5}});
   use();
 }
 
@@ -647,51 +701,145 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   InHeadFrame(
       cv, kHaldiEyes, kHaldiHeadR, true, [&](HeadPen&) { FacePath(cv.cr()); }, kTallHead);
   use();
-  cv.RoundRect(372, 680, 52, 70, 14);
-  use();
-  cv.RoundRect(266, 604, 270, 84, 40);  // bare shoulders, from arm to arm
-  use();
-  cv.Capsule({302, 655}, {285, 544}, 28);
-  use();
-  cv.Capsule({285, 544}, {256, 288}, 20);
-  use();
-  HaldiHand(cv, use, {255, 268}, 1);
-
-  cv.Capsule({488, 650}, {527, 531}, 30);
-  use();
-  cv.Capsule({527, 531}, {552, 328}, 20);
-  use();
-  HaldiHand(cv, use, {553, 308}, -1);
-  cairo_t* cr = cv.cr();  // the midriff, narrow at the waist, down into the band
-  cairo_move_to(cr, 330, 552);
-  cairo_curve_to(cr, 336, 520, 334, 480, 318, 440);
-  cairo_line_to(cr, 314, 400);
-  cairo_line_to(cr, 484, 400);
-  cairo_line_to(cr, 480, 440);
-  cairo_curve_to(cr, 464, 480, 462, 520, 468, 552);
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 374, 740);  // neck and bare shoulders, sloping down to the arms
+  cairo_line_to(cr, 376, 694);
+  cairo_curve_to(cr, 340, 684, 296, 680, 282, 652);
+  cairo_curve_to(cr, 274, 630, 290, 600, 318, 592);
+  cairo_line_to(cr, 482, 592);
+  cairo_curve_to(cr, 514, 598, 538, 626, 534, 658);
+  cairo_curve_to(cr, 520, 686, 460, 686, 422, 694);
+  cairo_line_to(cr, 424, 740);
   cairo_close_path(cr);
   use();
-  cv.Capsule({365, 430}, {366, 225}, 27);
+  TaperedLimb(cv, {{{298, 640}, 26}, {{284, 544}, 21}, {{268, 444}, 15}, {{257, 300}, 11}});
   use();
-  cv.Capsule({450, 440}, {443, 205}, 27);
+  HaldiHand(cv, use, {256, 276}, 1);
+  TaperedLimb(cv, {{{504, 640}, 26}, {{527, 540}, 21}, {{539, 448}, 15}, {{553, 318}, 11}});
   use();
-  for (double x : {360.0, 450.0}) {  // feet, inside both pictures' lower edges
-    cv.Ellipse(x, 198 - (x - 360) / 9, 40, 18);
+  HaldiHand(cv, use, {554, 294}, -1);
+  cairo_move_to(cr, 330, 600);  // the midriff, narrow at the waist, flaring to the hips
+  cairo_curve_to(cr, 336, 520, 334, 480, 318, 440);
+  cairo_curve_to(cr, 310, 410, 312, 390, 316, 370);
+  cairo_line_to(cr, 484, 370);
+  cairo_curve_to(cr, 488, 390, 490, 410, 480, 440);
+  cairo_curve_to(cr, 464, 480, 462, 520, 468, 600);
+  cairo_close_path(cr);
+  use();
+  TaperedLimb(cv, {{{362, 420}, 31}, {{366, 300}, 20}, {{368, 262}, 19}, {{364, 214}, 11}});
+  use();
+  TaperedLimb(cv, {{{448, 420}, 31}, {{446, 300}, 20}, {{445, 262}, 19}, {{444, 212}, 11}});
+  use();
+  for (int s = -1; s <= 1; s += 2) {  // bare feet, the toes turned a little outward
+    double x = s < 0 ? 356 : 452, y = s < 0 ? 196 : 190;
+    cairo_move_to(cr, x - s * 12, y + 22);
+    cairo_curve_to(cr, x - s * 26, y + 10, x - s * 28, y - 12, x - s * 10, y - 16);
+    cairo_curve_to(cr, x + s * 14, y - 20, x + s * 34, y - 12, x + s * 30, y + 2);
+    cairo_curve_to(cr, x + s * 24, y + 14, x + s * 14, y + 20, x - s * 12, y + 22);
+    cairo_close_path(cr);
     use();
     for (int t = 0; t < 5; ++t) {  // toes along the front of the foot
-      cv.Ellipse(x - 26 + t * 13, 184 - (x - 360) / 9, 7 - std::abs(t - 2) * .6, 6);
+      cv.Ellipse(x - 16 + t * 10 + s * 4, y - 16 + std::abs(t - (s < 0 ? 1 : 3)) * 1.2,
+                 5.2 - std::abs(t - 2) * .5, 4.6);
       use();
     }
   }
 }
-// The wrap she wears across her thighs, between the checkpoints above and below it; the coat
-// leaves it bare.
-void HaldiBand(Canvas& cv) {
-  cv.RoundRect(305, 381, 190, 33, 15);
-}
-// Her blouse leaves both shoulders bare, where checkpoints lie.
+
+// Her choli: short, ending above the midriff and leaving both shoulders bare.
 void HaldiBlouse(Canvas& cv) {
-  cv.RoundRect(336, 545, 120, 150, 34);
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 334, 548);
+  cairo_curve_to(cr, 338, 600, 330, 650, 338, 680);
+  cairo_curve_to(cr, 356, 700, 386, 694, 398, 676);
+  cairo_curve_to(cr, 410, 694, 440, 700, 456, 680);
+  cairo_curve_to(cr, 462, 650, 456, 600, 460, 548);
+  cairo_curve_to(cr, 430, 540, 364, 540, 334, 548);
+  cairo_close_path(cr);
+}
+// The wrap, slung low on her right hip where it is knotted and falling to mid-thigh on her
+// left, between the checkpoints above and below it.
+void HaldiWrap(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 308, 446);
+  cairo_curve_to(cr, 360, 446, 400, 410, 494, 400);
+  cairo_curve_to(cr, 498, 396, 496, 392, 490, 390);
+  cairo_curve_to(cr, 440, 392, 400, 380, 374, 377);
+  cairo_curve_to(cr, 356, 376, 338, 344, 318, 318);
+  cairo_curve_to(cr, 306, 340, 300, 400, 308, 446);
+  cairo_close_path(cr);
+}
+// The wrap's pleats, tucked in at the front and falling between her knees to her calves.
+void HaldiPleatsPath(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 384, 420);
+  cairo_line_to(cr, 436, 412);
+  cairo_curve_to(cr, 432, 340, 430, 290, 432, 236);
+  cairo_curve_to(cr, 416, 230, 400, 240, 384, 232);
+  cairo_curve_to(cr, 386, 300, 382, 360, 384, 420);
+  cairo_close_path(cr);
+}
+// The veil's fold over her left shoulder.
+void HaldiVeilOnShoulder(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 282, 640);
+  cairo_curve_to(cr, 286, 676, 320, 690, 350, 690);
+  cairo_curve_to(cr, 344, 664, 330, 632, 318, 600);
+  cairo_curve_to(cr, 300, 604, 284, 618, 282, 640);
+  cairo_close_path(cr);
+}
+// The veil falling behind her from the shoulder.
+void HaldiDrapesBehind(Canvas& cv, const Rgb& veil, const Rgb& border) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 300, 660);
+  cairo_curve_to(cr, 250, 600, 220, 420, 214, 250);
+  cairo_curve_to(cr, 240, 236, 290, 236, 318, 250);
+  cairo_curve_to(cr, 314, 400, 330, 560, 330, 640);
+  cairo_close_path(cr);
+  LitFillOutlined(cv, veil, 3, .95);
+  cairo_move_to(cr, 214, 250);
+  cairo_curve_to(cr, 240, 236, 290, 236, 318, 250);
+  cv.Stroke(border, 10);
+}
+void HaldiWrapEndPath(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, 480, 410);
+  cairo_curve_to(cr, 500, 360, 496, 300, 490, 250);
+  cairo_line_to(cr, 518, 256);
+  cairo_curve_to(cr, 524, 310, 516, 370, 500, 414);
+  cairo_close_path(cr);
+}
+void HaldiKnotPath(Canvas& cv) {
+  cv.Ellipse(488, 410, 13, 11);
+}
+// The wrap's loose end hanging from its knot, between her hip and her hand.
+void HaldiWrapEnd(Canvas& cv, const Rgb& cloth, const Rgb& border) {
+  cairo_t* cr = cv.cr();
+  HaldiWrapEndPath(cv);
+  LitFillOutlined(cv, cloth, 3);
+  cairo_move_to(cr, 490, 254);
+  cairo_line_to(cr, 518, 260);
+  cv.Stroke(border, 8);
+  for (int t = 0; t < 4; ++t) {  // tassels on its end
+    cv.Capsule({494 + t * 7.5, 252 + t * 1.6}, {493 + t * 7.5, 238 + t * 1.6}, 2.4);
+    cv.Fill(border.Darker(.15));
+  }
+}
+
+// The clothes over her skin, which the coat leaves bare.
+void HaldiClothes(Canvas& cv, const PieceFn& use) {
+  HaldiBlouse(cv);
+  use();
+  HaldiWrap(cv);
+  use();
+  HaldiPleatsPath(cv);
+  use();
+  HaldiVeilOnShoulder(cv);
+  use();
+  HaldiWrapEndPath(cv);
+  use();
+  HaldiKnotPath(cv);
+  use();
 }
 
 // The paste: translucent, laid on in smears, with grains of turmeric and a wet sheen.
@@ -724,33 +872,62 @@ void TurmericPaste(Canvas& cv) {
 
 bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
   cairo_t* cr = cv.cr();
+  const Rgb yellow = ColorByName("yellow"), gold = ColorByName("gold");
+  const Rgb white = ColorByName("ivory"), marigold = ColorByName("orange");
   if (r.part == "girl") {
     InHeadFrame(
         cv, kHaldiEyes, kHaldiHeadR, true,
         [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); }, kTallHead);
+    HaldiDrapesBehind(cv, yellow.Lighter(.25), marigold);
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
-    const Rgb yellow = ColorByName("yellow"), gold = ColorByName("gold");
     HaldiBlouse(cv);
     LitFillOutlined(cv, yellow, 3);
-    cairo_move_to(cr, 340, 688);  // a sweetheart neckline in gold
-    cairo_curve_to(cr, 360, 700, 390, 690, 396, 672);
-    cairo_curve_to(cr, 402, 690, 432, 700, 452, 688);
+    cairo_move_to(cr, 338, 680);  // the sweetheart neckline and the hem, edged in gold
+    cairo_curve_to(cr, 356, 700, 386, 694, 398, 676);
+    cairo_curve_to(cr, 410, 694, 440, 700, 456, 680);
     cv.Stroke(gold, 6);
-    cv.RoundRect(336, 548, 120, 12, 6);  // the hem's border
-    cv.Fill(gold);
-    HaldiBand(cv);
-    LitFillOutlined(cv, ColorByName("green"), 3);
-    for (double x = 315; x < 490; x += 22) {  // the wrap's stripes
-      cairo_move_to(cr, x, 384);
-      cairo_line_to(cr, x + 6, 411);
+    cairo_move_to(cr, 336, 554);
+    cairo_curve_to(cr, 366, 546, 428, 546, 458, 554);
+    cv.Stroke(gold, 8);
+    HaldiWrap(cv);
+    LitFillOutlined(cv, white, 3);
+    cairo_save(cr);  // a marigold border along the hem and the waist
+    HaldiWrap(cv);
+    cairo_clip(cr);
+    cairo_move_to(cr, 300, 446);
+    cairo_curve_to(cr, 360, 446, 400, 410, 500, 399);
+    cv.Stroke(marigold, 12);
+    cairo_move_to(cr, 496, 390);
+    cairo_curve_to(cr, 440, 392, 400, 380, 374, 377);
+    cairo_curve_to(cr, 356, 376, 338, 344, 314, 314);
+    cv.Stroke(yellow.Darker(.05), 16);
+    cairo_restore(cr);
+    for (double t = 0; t < 1; t += .125) {  // little gold buttis scattered over the cloth
+      cv.Ellipse(330 + t * 140, 404 - t * 8 + std::sin(t * 20) * 6, 3, 3);
+      cv.Fill(gold);
     }
-    cv.Stroke(yellow, 5, .8);
-    for (int k = -1; k <= 1; k += 2) {  // its knot at the front
-      cv.Ellipse(400 + k * 12, 398, 14, 10);
-      LitFillOutlined(cv, ColorByName("green").Lighter(.15), 2);
+    HaldiPleatsPath(cv);
+    LitFillOutlined(cv, white, 3);
+    for (double x = 394; x < 432; x += 9) {  // the folds, fanning a little toward the hem
+      cairo_move_to(cr, x, 414);
+      cairo_curve_to(cr, x, 340, x + (x - 410) * .06, 290, x + (x - 410) * .08, 240);
     }
-    cv.Ellipse(400, 398, 7, 7);
-    LitFillOutlined(cv, ColorByName("green").Darker(.1), 2);
+    cv.Stroke(white.Darker(.18), 2);
+    cairo_save(cr);
+    HaldiPleatsPath(cv);
+    cairo_clip(cr);
+    cairo_move_to(cr, 380, 240);
+    cairo_curve_to(cr, 400, 246, 416, 236, 440, 242);
+    cv.Stroke(marigold, 14);
+    cairo_restore(cr);
+    HaldiWrapEnd(cv, white, marigold);
+    HaldiKnotPath(cv);
+    LitFillOutlined(cv, white.Darker(.06), 2);
+    HaldiVeilOnShoulder(cv);
+    LitFillOutlined(cv, yellow.Lighter(.25), 3, .95);
+    cairo_move_to(cr, 282, 640);
+    cairo_curve_to(cr, 286, 676, 320, 690, 350, 690);
+    cv.Stroke(marigold, 6);
     InHeadFrame(
         cv, kHaldiEyes, kHaldiHeadR, true,
         [&](HeadPen& pen) { DrawCastHead(pen, Person::kBride, 0, false); }, kTallHead);
@@ -758,10 +935,7 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
     InsideShape(cv, HaldiSkin, [&] { TurmericPaste(cv); });
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    HaldiBlouse(cv);
-    cairo_fill(cr);
-    HaldiBand(cv);
-    cairo_fill(cr);
+    HaldiClothes(cv, [&] { cairo_fill(cr); });
     // her eyes, her smile and her hair stay clear
     InHeadFrame(
         cv, kHaldiEyes, kHaldiHeadR, true,
