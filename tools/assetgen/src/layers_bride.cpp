@@ -826,6 +826,18 @@ void HaldiWrapEnd(Canvas& cv, const Rgb& cloth, const Rgb& border) {
   }
 }
 
+// Her marigold choker: a string of small flowers around the base of her neck.
+constexpr double kChokerT[] = {0, .2, .4, .6, .8, 1};
+Point ChokerFlower(double t) {
+  return {380 + t * 38, 708 - std::sin(t * M_PI) * 8};
+}
+void HaldiChokerPath(Canvas& cv, const PieceFn& use) {
+  for (double t : kChokerT) {
+    Point p = ChokerFlower(t);
+    cv.Ellipse(p.x, p.y, 6, 6);
+    use();
+  }
+}
 // The clothes over her skin, which the coat leaves bare.
 void HaldiClothes(Canvas& cv, const PieceFn& use) {
   HaldiBlouse(cv);
@@ -840,6 +852,7 @@ void HaldiClothes(Canvas& cv, const PieceFn& use) {
   use();
   HaldiKnotPath(cv);
   use();
+  HaldiChokerPath(cv, use);
 }
 
 // The paste: translucent, laid on in smears, with grains of turmeric and a wet sheen.
@@ -880,6 +893,16 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
         [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); }, kTallHead);
     HaldiDrapesBehind(cv, yellow.Lighter(.25), marigold);
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
+    InsideShape(cv, HaldiSkin, [&] {  // the choli's soft shadow on her midriff
+      cairo_pattern_t* shade = cairo_pattern_create_linear(0, 548, 0, 518);
+      const Rgb dark = ColorByName("skin").Darker(.3);
+      cairo_pattern_add_color_stop_rgba(shade, 0, dark.r, dark.g, dark.b, .35);
+      cairo_pattern_add_color_stop_rgba(shade, 1, dark.r, dark.g, dark.b, 0);
+      cairo_set_source(cr, shade);
+      cairo_rectangle(cr, 300, 518, 200, 32);
+      cairo_fill(cr);
+      cairo_pattern_destroy(shade);
+    });
     HaldiBlouse(cv);
     LitFillOutlined(cv, yellow, 3);
     cairo_move_to(cr, 338, 680);  // the sweetheart neckline and the hem, edged in gold
@@ -928,6 +951,12 @@ bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
     cairo_move_to(cr, 282, 640);
     cairo_curve_to(cr, 286, 676, 320, 690, 350, 690);
     cv.Stroke(marigold, 6);
+    HaldiChokerPath(cv, [&] { LitFillOutlined(cv, marigold, 1.5); });
+    for (double t : kChokerT) {
+      Point p = ChokerFlower(t);
+      cv.Ellipse(p.x, p.y, 2, 2);
+      cv.Fill(yellow);
+    }
     InHeadFrame(
         cv, kHaldiEyes, kHaldiHeadR, true,
         [&](HeadPen& pen) { DrawCastHead(pen, Person::kBride, 0, false); }, kTallHead);
