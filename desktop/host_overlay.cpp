@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/font_check.h"
 
 namespace desktop {
 
@@ -35,6 +36,10 @@ HostOverlay::HostOverlay() {
   auto& assets = eng::engine().assets();
   const std::string path = assets.find(kCaptionFont);
   if (!path.empty()) font_ = TTF_OpenFont(path.c_str(), kFontPixels);
+  if (font_ && !eng::drawsPrintableAscii(font_)) {
+    TTF_CloseFont(font_);
+    font_ = nullptr;
+  }
   // Without it the veil still shows, with no caption; the missing list says why.
   if (path.empty())
     assets.reportMissing(kCaptionFont, "font");

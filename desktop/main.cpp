@@ -18,6 +18,12 @@ bool hasDisplay() {
   return false;
 }
 
+// Runs before any library's start-up code and before main, so a stop signal in the program's
+// first milliseconds ends it as a later one does instead of killing it outright.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const catchStopSignalsFirst)(int, char**,
+                                                                                  char**) =
+    [](int, char**, char**) { player::catchStopSignals(); };
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,7 +39,6 @@ int main(int argc, char** argv) {
       static std::ostream nowhere(nullptr);  // what the desktop host would open, nobody reads
       return std::make_unique<desktop::Session>(player::Display::Headless, nowhere);
     };
-    player::catchStopSignals();
     return player::statusAfterRun(player::runMonkey(monkey, std::cout));
   }
 
@@ -43,7 +48,6 @@ int main(int argc, char** argv) {
   session.config.window = headless ? eng::Size{768, 1024} : desktop::fittingWindowSize();
   player::applyOptions(request.options, session.config);
 
-  player::catchStopSignals();
   if ((request.options.demo || headless) && !request.script)
     return player::statusAfterRun(desktop::runDemo(session, "out", std::cout));
   return player::play(session, request, std::cerr);

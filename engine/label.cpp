@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/engine.h"
+#include "engine/font_check.h"
 #include "engine/renderer.h"
 
 namespace eng {
@@ -61,10 +62,11 @@ TTF_Font* openFont(const std::string& path, int size) {
   return path.empty() ? nullptr : fonts.open(path, size);
 }
 
-// A font file of the assets that opens; a file that is there but is no font is reported.
+// A font file of the assets that opens and draws; a file that is there but is no font, or is
+// damaged, is reported.
 std::string usableFont(const std::string& file) {
   std::string path = engine().assets().find(file);
-  if (path.empty() || openFont(path, kProbeSize)) return path;
+  if (path.empty() || drawsPrintableAscii(openFont(path, kProbeSize))) return path;
   engine().assets().reportMissing(file, "font", "cannot be read as a font");
   return "";
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -99,16 +100,28 @@ TEST(DesktopHost, AnswersOnlyItsSixMethodsAndPrintsWhatItWouldOpen) {
 TEST(DesktopHost, TheOverlaysCaptionFontAbsentOrBrokenIsListedAsMissing) {
   namespace fs = std::filesystem;
   const fs::path pack = fs::temp_directory_path() / "wedding-overlay-font";
-  for (const bool present : {false, true}) {
+  eng::Engine::reset();
+  std::ifstream whole(eng::engine().assets().find(desktop::HostOverlay::kCaptionFont),
+                      std::ios::binary);
+  std::string cut(40 << 10, '\0');
+  ASSERT_TRUE(whole.read(cut.data(), std::streamsize(cut.size())));
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;
+  };
+  // A font cut short opens, and would draw empty captions.
+  for (const Case& c :
+       {Case{"absent", std::nullopt}, Case{"not a font", "not a font"}, Case{"cut short", cut}}) {
     eng::Engine::reset();
     fs::remove_all(pack);
     fs::create_directories(pack);
-    if (present) std::ofstream(pack / desktop::HostOverlay::kCaptionFont) << "not a font";
+    if (c.bytes)
+      std::ofstream(pack / desktop::HostOverlay::kCaptionFont, std::ios::binary) << *c.bytes;
     eng::engine().assets().setFolders({pack.string()});
     desktop::HostOverlay overlay;
     const auto& missing = eng::engine().assets().missing();
     EXPECT_EQ(std::count(missing.begin(), missing.end(), desktop::HostOverlay::kCaptionFont), 1)
-        << (present ? "not a font" : "absent");
+        << c.what;
   }
   fs::remove_all(pack);
 }

@@ -89,16 +89,23 @@ TEST_F(Labels, SystemAndFileFontsResolveAndAMissingFileIsReported) {
   EXPECT_EQ(engine().assets().missing(), std::vector<std::string>{"nowhere.ttf"});
 }
 
+// A font cut short opens as a font and then draws nothing: it is told at opening too.
 TEST_F(Labels, AFontFileThatIsNoFontIsReportedAndTheTextStillDraws) {
+  std::ifstream whole(engine().assets().find("arial.ttf"), std::ios::binary);
+  std::string cut(40 << 10, '\0');
+  whole.read(cut.data(), std::streamsize(cut.size()));
+  std::ofstream(folder() + "/cut.ttf", std::ios::binary) << cut;
   std::ofstream(folder() + "/arial.ttf") << "not a font";
   std::ofstream(folder() + "/empty.ttf");
   engine().assets().prependFolder(folder());
   for (const auto& label :
-       {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20)}) {
+       {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20),
+        Label::withFontFile("Hello", "cut.ttf", 20)}) {
     EXPECT_GT(label->contentSize().width, 0) << label->fontPath();
     EXPECT_EQ(label->fontPath().find(folder()), std::string::npos) << label->fontPath();
   }
-  EXPECT_EQ(engine().assets().missing(), (std::vector<std::string>{"arial.ttf", "empty.ttf"}));
+  EXPECT_EQ(engine().assets().missing(),
+            (std::vector<std::string>{"arial.ttf", "empty.ttf", "cut.ttf"}));
 }
 
 class Progresses : public drawtest::Screen {
