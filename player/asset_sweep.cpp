@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -75,9 +78,19 @@ class LinkedPack {
     std::error_code ec;
     fs::remove(fs::path(folder_) / name, ec);
   }
+  // A file of these bytes in the link's place.
+  void replace(const std::string& name, const std::string& bytes) {
+    hide(name);
+    std::ofstream(fs::path(folder_) / name, std::ios::binary) << bytes;
+  }
   void show(const std::string& name) {
+    hide(name);
     std::error_code ec;
     fs::create_symlink(fs::path(pack_) / name, fs::path(folder_) / name, ec);
+  }
+  std::string original(const std::string& name) const {
+    std::ifstream in(fs::path(pack_) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
   }
 
  private:
@@ -94,7 +107,35 @@ std::string fault(const Played& whole, const Played& hidden, const std::string& 
   return "";
 }
 
-// Sweeps one script; the number of names that failed, or -1 when the whole run already fails.
+// How a name's file is taken away for a run: hidden, or in damage mode emptied, cut to a third
+// and replaced by noise of its size, in turn.
+struct Spoil {
+  const char *before, *after;  // what a failure says around the name
+  // The bytes put in the file's place; nullopt hides it.
+  std::optional<std::string> (*bytes)(const std::string& name, const std::string& original);
+};
+
+const std::vector<Spoil> kHiding{{"without ", "", [](const std::string&, const std::string&) {
+                                    return std::optional<std::string>();
+                                  }}};
+
+const std::vector<Spoil> kDamaging{
+    {"with ", " emptied",
+     [](const std::string&, const std::string&) { return std::optional<std::string>(""); }},
+    {"with ", " cut to a third",
+     [](const std::string&, const std::string& original) {
+       return std::optional<std::string>(original.substr(0, original.size() / 3));
+     }},
+    {"with ", " replaced by noise",
+     [](const std::string& name, const std::string& original) {
+       std::mt19937 random(unsigned(std::hash<std::string>()(name)));
+       std::string noise(original.size(), '\0');
+       for (char& c : noise) c = char(random());
+       return std::optional<std::string>(noise);
+     }},
+};
+
+// Sweeps one script; the number of runs that failed, or -1 when the whole run already fails.
 int sweepScript(const SweepConfig& config, const Script& script, const std::string& pack,
                 std::ostream& out, size_t& swept) {
   const Played whole = play(config, script, "");
@@ -109,19 +150,28 @@ int sweepScript(const SweepConfig& config, const Script& script, const std::stri
     out << script.file << ": cannot make a folder for the pack's links\n";
     return -1;
   }
+  const std::vector<Spoil>& spoils = config.damage ? kDamaging : kHiding;
   int failures = 0;
   for (const std::string& name : names) {
-    if (stopSignal()) break;
-    links.hide(name);
-    const std::string why = fault(whole, play(config, script, links.folder()), name);
-    links.show(name);
-    ++swept;
-    if (why.empty()) continue;
-    ++failures;
-    out << script.file << ": without " << name << ", " << why << (why.back() == '\n' ? "" : "\n");
+    const std::string original = config.damage ? links.original(name) : "";
+    for (const Spoil& spoil : spoils) {
+      if (stopSignal()) break;
+      if (const auto bytes = spoil.bytes(name, original))
+        links.replace(name, *bytes);
+      else
+        links.hide(name);
+      const std::string why = fault(whole, play(config, script, links.folder()), name);
+      links.show(name);
+      ++swept;
+      if (why.empty()) continue;
+      ++failures;
+      out << script.file << ": " << spoil.before << name << spoil.after << ", " << why
+          << (why.back() == '\n' ? "" : "\n");
+    }
   }
-  out << script.file << ": " << names.size() << " of " << whole.found.size()
-      << " names hidden one at a time, " << failures << " failures\n";
+  out << script.file << ": " << names.size() << " of " << whole.found.size() << " names "
+      << (config.damage ? "damaged three ways" : "hidden") << " one at a time, " << failures
+      << " failures\n";
   return failures;
 }
 
@@ -155,8 +205,8 @@ int runAssetSweep(const SweepConfig& config, std::ostream& out) {
     broken = broken || failed < 0;
     failures += std::max(failed, 0);
   }
-  out << "sweep: " << swept << " names hidden over " << config.scripts.size() << " scripts, "
-      << failures << " failures\n";
+  out << "sweep: " << swept << " runs over " << config.scripts.size() << " scripts, " << failures
+      << " failures\n";
   return broken || failures > 0 ? kRunExpectationFailed : kRunOk;
 }
 

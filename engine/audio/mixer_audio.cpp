@@ -4,16 +4,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/audio/mp3_frames.h"
 #include "engine/engine.h"
+#include "engine/file_io.h"
 
 namespace eng {
 
 namespace {
 constexpr int kChannels = 32;
 
+constexpr size_t kMaxSoundFileBytes = 32u << 20;
+
 int mixerVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// A sound's whole file, read once, or nullopt with why set. An MP3 must run whole: the decoder
+// would play one cut short as far as it goes without a word.
+std::optional<std::string> soundBytes(const std::string& name, std::string& why) {
+  const std::string path = engine().assets().find(name);
+  if (path.empty()) {
+    why = "not found";
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes = readFile(path, kMaxSoundFileBytes, why);
+  const bool mp3 = name.size() > 4 && SDL_strcasecmp(name.c_str() + name.size() - 4, ".mp3") == 0;
+  if (bytes && mp3 && !mp3FramesRunWhole(*bytes, why)) return std::nullopt;
+  return bytes;
+}
+
+SDL_RWops* reading(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
 }
 }  // namespace
 
@@ -45,10 +68,13 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::playMusic(const std::string& name, bool loop) {
   Mix_HaltMusic();
-  const std::string path = engine().assets().find(name);
-  music_.reset(path.empty() ? nullptr : Mix_LoadMUS(path.c_str()));
+  music_.reset();
+  std::string why;
+  musicBytes_ = soundBytes(name, why).value_or("");
+  // The music streams from its bytes while it plays.
+  if (!musicBytes_.empty()) music_.reset(Mix_LoadMUS_RW(reading(musicBytes_), 1));
   if (!music_) {
-    engine().assets().reportMissing(name, "music", path.empty() ? "not found" : Mix_GetError());
+    engine().assets().reportMissing(name, "music", why.empty() ? Mix_GetError() : why);
     return;
   }
   Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -66,10 +92,10 @@ void MixerAudio::setMusicVolume(float v) {
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
-  const std::string path = engine().assets().find(name);
-  Mix_Chunk* loaded = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-  if (!loaded)
-    engine().assets().reportMissing(name, "sound", path.empty() ? "not found" : Mix_GetError());
+  std::string why;
+  const std::optional<std::string> bytes = soundBytes(name, why);
+  Mix_Chunk* loaded = bytes ? Mix_LoadWAV_RW(reading(*bytes), 1) : nullptr;
+  if (!loaded) engine().assets().reportMissing(name, "sound", bytes ? Mix_GetError() : why);
   // A sound that failed stays null in the cache, so it is not read again on every play.
   return chunks_.emplace(name, loaded).first->second.get();
 }

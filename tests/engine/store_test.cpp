@@ -260,7 +260,9 @@ TEST(Store, AFlushWritesOnlyItsOwnTemporaryFile) {
     ::alarm(0);
     EXPECT_TRUE(SettingsStore(f.file).boolValue("VideoLock_8")) << c.what;
     EXPECT_FALSE(fs::exists(f.file + ".tmp-a1b2c3")) << c.what;
-    if (fs::exists(f.path + "/target")) EXPECT_EQ(contents(f.path + "/target"), "mine");
+    if (fs::exists(f.path + "/target")) {
+      EXPECT_EQ(contents(f.path + "/target"), "mine") << "not written through";
+    }
   }
 }
 

@@ -68,4 +68,45 @@ TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
   fs::remove(script);
 }
 
+// Damaged, a file is still found: only a game that reads it can tell, and must say so.
+bool reads = false;
+
+void launchWithTheIcon() {
+  if (reads)
+    eng::engine().assets().picture("M_Icon.png");
+  else
+    eng::engine().assets().find("M_Icon.png");
+  probe::launchProbe();
+}
+
+TEST(AssetSweep, ADamagedFileThatGoesUnreportedIsNamedForEachDamage) {
+  const fs::path script = fs::temp_directory_path() / "wedding-damage-probe.script";
+  std::ofstream(script) << "launch\nwait 0.1\nexpect-scene ProbeView\n";
+  for (const SweepCase& c :
+       {SweepCase{
+            false,
+            player::kRunExpectationFailed,
+            {"with M_Icon.png emptied, it is not in the missing list",
+             "with M_Icon.png cut to a third, it is not in the missing list",
+             "with M_Icon.png replaced by noise, it is not in the missing list", "3 failures"}},
+        SweepCase{true,
+                  player::kRunOk,
+                  {"1 of 1 names damaged three ways one at a time, 0 failures", "3 runs"}}}) {
+    reads = c.copes;
+    player::SweepConfig config{{script.string()},
+                               0,
+                               [] {
+                                 return std::make_unique<player::Session>(player::Display::Headless,
+                                                                          probe::answeringHost(),
+                                                                          launchWithTheIcon);
+                               },
+                               true};
+    std::ostringstream out;
+    EXPECT_EQ(player::runAssetSweep(config, out), c.status) << out.str();
+    for (const char* line : c.lines)
+      EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+  }
+  fs::remove(script);
+}
+
 }  // namespace
