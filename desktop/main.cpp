@@ -5,6 +5,7 @@
 
 #include "desktop/demo.h"
 #include "desktop/fitting_window.h"
+#include "desktop/keep_gl_driver.h"
 #include "desktop/session.h"
 #include "player/command_line.h"
 #include "player/monkey.h"
@@ -27,6 +28,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::keepGlDriverLoaded();
   const auto read =
       player::readRequest(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&read)) return *status;

@@ -44,22 +44,19 @@ struct SweepCase {
   std::vector<const char*> lines;
 };
 
-TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
+// Sweeps a probe script over the game that launch starts, once for each case, with copes set.
+void expectSweeps(bool damage, void (*launch)(), const std::vector<SweepCase>& cases) {
   const fs::path script = fs::temp_directory_path() / "wedding-sweep-probe.script";
   std::ofstream(script) << "launch\nwait 0.1\nexpect-scene ProbeView\n";
-  for (const SweepCase& c :
-       {SweepCase{
-            false,
-            player::kRunExpectationFailed,
-            {"without M_Icon.png, the script failed", "expected scene ProbeView",
-             "without music.mp3, it is not in the missing list", "2 of 2 names", "2 failures"}},
-        SweepCase{true, player::kRunOk, {"2 of 2 names hidden one at a time, 0 failures"}}}) {
+  for (const SweepCase& c : cases) {
     copes = c.copes;
-    player::SweepConfig config{{script.string()}, 0, [] {
-                                 return std::make_unique<player::Session>(player::Display::Headless,
-                                                                          probe::answeringHost(),
-                                                                          launchLookingUpTwoFiles);
-                               }};
+    player::SweepConfig config{{script.string()},
+                               0,
+                               [launch] {
+                                 return std::make_unique<player::Session>(
+                                     player::Display::Headless, probe::answeringHost(), launch);
+                               },
+                               damage};
     std::ostringstream out;
     EXPECT_EQ(player::runAssetSweep(config, out), c.status) << out.str();
     for (const char* line : c.lines)
@@ -68,11 +65,19 @@ TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
   fs::remove(script);
 }
 
-// Damaged, a file is still found: only a game that reads it can tell, and must say so.
-bool reads = false;
+TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
+  expectSweeps(
+      false, launchLookingUpTwoFiles,
+      {{false,
+        player::kRunExpectationFailed,
+        {"without M_Icon.png, the script failed", "expected scene ProbeView",
+         "without music.mp3, it is not in the missing list", "2 of 2 names", "2 failures"}},
+       {true, player::kRunOk, {"2 of 2 names hidden one at a time, 0 failures"}}});
+}
 
+// Damaged, a file is still found: only a game that reads it can tell (and copes by saying so).
 void launchWithTheIcon() {
-  if (reads)
+  if (copes)
     eng::engine().assets().picture("M_Icon.png");
   else
     eng::engine().assets().find("M_Icon.png");
@@ -80,33 +85,16 @@ void launchWithTheIcon() {
 }
 
 TEST(AssetSweep, ADamagedFileThatGoesUnreportedIsNamedForEachDamage) {
-  const fs::path script = fs::temp_directory_path() / "wedding-damage-probe.script";
-  std::ofstream(script) << "launch\nwait 0.1\nexpect-scene ProbeView\n";
-  for (const SweepCase& c :
-       {SweepCase{
-            false,
-            player::kRunExpectationFailed,
-            {"with M_Icon.png emptied, it is not in the missing list",
-             "with M_Icon.png cut to a third, it is not in the missing list",
-             "with M_Icon.png replaced by noise, it is not in the missing list", "3 failures"}},
-        SweepCase{true,
-                  player::kRunOk,
-                  {"1 of 1 names damaged three ways one at a time, 0 failures", "3 runs"}}}) {
-    reads = c.copes;
-    player::SweepConfig config{{script.string()},
-                               0,
-                               [] {
-                                 return std::make_unique<player::Session>(player::Display::Headless,
-                                                                          probe::answeringHost(),
-                                                                          launchWithTheIcon);
-                               },
-                               true};
-    std::ostringstream out;
-    EXPECT_EQ(player::runAssetSweep(config, out), c.status) << out.str();
-    for (const char* line : c.lines)
-      EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
-  }
-  fs::remove(script);
+  expectSweeps(
+      true, launchWithTheIcon,
+      {{false,
+        player::kRunExpectationFailed,
+        {"with M_Icon.png emptied, it is not in the missing list",
+         "with M_Icon.png cut to a third, it is not in the missing list",
+         "with M_Icon.png replaced by noise, it is not in the missing list", "3 failures"}},
+       {true,
+        player::kRunOk,
+        {"1 of 1 names damaged three ways one at a time, 0 failures", "3 runs"}}});
 }
 
 }  // namespace
