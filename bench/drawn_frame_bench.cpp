@@ -10,11 +10,11 @@
 
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "autoplay/playthrough/players/players.h"
+#include "autoplay/playthrough/running_scene.h"
 #include "bench/bench_support.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
-#include "game/playthrough/players/players.h"
-#include "game/playthrough/running_scene.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
 

@@ -7,10 +7,10 @@
 #include <ostream>
 #include <vector>
 
+#include "autoplay/playthrough/stage_players.h"
+#include "autoplay/playthrough/whole_game.h"
 #include "desktop/contact_sheet.h"
 #include "desktop/session_finger.h"
-#include "game/playthrough/stage_players.h"
-#include "game/playthrough/whole_game.h"
 
 namespace desktop {
 

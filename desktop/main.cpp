@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "autoplay/monkey/monkey.h"
 #include "desktop/demo.h"
 #include "desktop/fitting_window.h"
 #include "desktop/keep_gl_driver.h"
 #include "desktop/session.h"
 #include "player/command_line.h"
-#include "player/monkey.h"
 #include "player/stop_signals.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "autoplay/playthrough/finger.h"
 #include "desktop/session.h"
-#include "game/playthrough/finger.h"
 #include "player/player_loop.h"
 
 namespace desktop {

@@ -13,9 +13,9 @@
 
 #include "app/game_application.h"
 #include "app/game_state.h"
+#include "autoplay/playthrough/running_scene.h"
+#include "autoplay/playthrough/whole_game.h"
 #include "engine/engine.h"
-#include "game/playthrough/running_scene.h"
-#include "game/playthrough/whole_game.h"
 #include "game/scene_table.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_host.h"

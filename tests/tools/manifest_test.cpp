@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"A.png 10x10 item colour", {}, 1},  // parameter without a value
                       LineCase{"\"A.png 10x10 item", {}, 1},       // unbalanced quote
                       LineCase{"R{3..1}.png 5x5 item", {}, 1},     // a range that runs backwards
-                      LineCase{"R{1.2}.png 5x5 item", {}, 1}));    // a brace that is no range
+                      LineCase{"R{1.2}.png 5x5 item", {}, 1},      // a brace that is no range
+                      LineCase{"defaults squeeze\nA.png 2x2 blank", {"A.png"}, 1}));
 
 TEST(Manifest, SubstitutesRangeNumbersInParameters) {
   Manifest m = ParseManifest("P{1..2}_U{5..6}.png 5x5 item label=\"Part $1 design $2\"", "g");
@@ -51,6 +52,25 @@ TEST(Manifest, SubstitutesRangeNumbersInParameters) {
   EXPECT_EQ(m.entries[3].params.at("label"), "Part 2 design 6");
   EXPECT_EQ(m.entries[3].group, "g");
   EXPECT_EQ(m.entries[3].width, 5);
+}
+
+// A "defaults" line reaches every later entry of its file and no earlier one; an entry's own value
+// wins, and a later "defaults" line replaces an earlier one's value.
+TEST(Manifest, DefaultsLineGivesLaterEntriesItsParameters) {
+  Manifest m = ParseManifest(
+      "A.png 2x2 blank\n"
+      "defaults squeeze=0.8 color=red\n"
+      "B{1..2}.png 2x2 blank color=blue\n"
+      "defaults color=gold\n"
+      "C.png 2x2 blank squeeze=1\n",
+      "g");
+  ASSERT_EQ(m.entries.size(), 4u);
+  ASSERT_TRUE(m.errors.empty());
+  using Params = std::map<std::string, std::string>;
+  EXPECT_EQ(m.entries[0].params, Params{});
+  EXPECT_EQ(m.entries[1].params, (Params{{"squeeze", "0.8"}, {"color", "blue"}}));
+  EXPECT_EQ(m.entries[2].params, m.entries[1].params);
+  EXPECT_EQ(m.entries[3].params, (Params{{"squeeze", "1"}, {"color", "gold"}}));
 }
 
 TEST(Manifest, ReportsANameGivenTwiceAcrossFiles) {

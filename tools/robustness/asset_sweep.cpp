@@ -2,7 +2,7 @@
 // file of the pack hidden at a time (or, with --damage, emptied, cut to a third and replaced by
 // noise in turn), for every name the script uses (or N of them, evenly spread), and says which
 // file kept the playthrough from ending as it does with the whole pack.
-#include "player/asset_sweep.h"
+#include "autoplay/asset_sweep.h"
 
 #include <iostream>
 #include <memory>

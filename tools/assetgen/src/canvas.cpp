@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace assetgen {
@@ -17,13 +19,15 @@ double Rng::Next() {
   return static_cast<double>(z >> 11) / 9007199254740992.0;
 }
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height, double squeeze)
     : w_(width),
       h_(height),
+      squeeze_(squeeze > 0 ? squeeze : 1),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  PixelSpace();
 }
 
 Canvas::~Canvas() {
@@ -32,14 +36,21 @@ Canvas::~Canvas() {
 }
 
 void Canvas::DesignSpace(Point at, Point scale) {
-  cairo_identity_matrix(cr_);
-  cairo_translate(cr_, w_ / 2.0, h_ / 2.0);
+  DesignSpace(at, scale, at);
+}
+
+void Canvas::DesignSpace(Point at, Point scale, Point pivot) {
+  PixelSpace();
+  // The pivot keeps the row it has in the unstretched picture; the rest stretches about it.
+  const double pivot_row = h_ / 2.0 - (pivot.y - at.y) / scale.y;
+  cairo_translate(cr_, w_ / 2.0, pivot_row * squeeze_);
   cairo_scale(cr_, 1.0 / scale.x, -1.0 / scale.y);
-  cairo_translate(cr_, -at.x, -at.y);
+  cairo_translate(cr_, -at.x, -pivot.y);
 }
 
 void Canvas::PixelSpace() {
   cairo_identity_matrix(cr_);
+  cairo_scale(cr_, 1, 1 / squeeze_);
 }
 
 void Canvas::RoundRect(double x, double y, double w, double h, double r) {
@@ -115,10 +126,13 @@ double Canvas::FitText(const std::string& text, double size, double max_width) {
 
 void Canvas::Label(const std::string& text, double cx, double cy, double size, const Rgb& ink,
                    bool tag) {
+  if (std::any_of(text.begin(), text.end(), [](unsigned char ch) { return std::isalpha(ch); }))
+    ++words_written_;
   cairo_save(cr_);
   double ux = cx, uy = cy;
   cairo_user_to_device(cr_, &ux, &uy);
-  cairo_identity_matrix(cr_);  // text is always upright, in pixels
+  PixelSpace();  // text is always upright, in the pixels as shown
+  uy *= squeeze_;
   size = FitText(text, size, w_ - 8);
   cairo_font_extents_t fe;
   cairo_font_extents(cr_, &fe);

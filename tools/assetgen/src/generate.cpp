@@ -28,7 +28,7 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
 bool WriteJpeg(const Canvas& cv, const fs::path& path) {
   cairo_surface_flush(cv.surface());
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-      cairo_image_surface_get_data(cv.surface()), cv.width(), cv.height(), 32,
+      cairo_image_surface_get_data(cv.surface()), cv.pixel_width(), cv.pixel_height(), 32,
       cairo_image_surface_get_stride(cv.surface()), SDL_PIXELFORMAT_ARGB8888);
   if (!s) return false;
   bool ok = IMG_SaveJPG(s, path.string().c_str(), 92) == 0;
@@ -93,8 +93,8 @@ std::unique_ptr<Canvas> RenderPicture(const Entry& e, std::string& error) {
     error = "unknown picture kind '" + e.kind + "'";
     return nullptr;
   }
-  auto cv = std::make_unique<Canvas>(e.width, e.height);
   Params p(e.params);
+  auto cv = std::make_unique<Canvas>(e.width, e.height, p.Num("squeeze", 1));
   paint(e, p, *cv);
   return cv;
 }

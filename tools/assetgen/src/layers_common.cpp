@@ -148,7 +148,8 @@ void PaintLayer(const Entry&, const Params& p, Canvas& cv) {
     cv.RoundRect(4, 4, w - 8, h - 8, std::min(w, h) * .15);
     cairo_clip(cv.cr());
   }
-  cv.DesignSpace(p.Pt("at", {w / 2, h / 2}), p.Pt("scale", {1, 1}));
+  const Point at = p.Pt("at", {w / 2, h / 2});
+  cv.DesignSpace(at, p.Pt("scale", {1, 1}), p.Pt("squeeze-about", at));
   std::string geom = p.Str("geom");
   for (const std::string& part : {p.Str("under"), p.Str("part")}) {
     if (part.empty()) continue;

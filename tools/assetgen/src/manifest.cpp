@@ -125,6 +125,22 @@ bool ParseSize(const std::string& s, FileType type, Entry& e) {
   return s == "-";
 }
 
+// Reads the key=value tokens from `first` on into `params`, each replacing what was there.
+bool ParseParams(const std::vector<std::string>& tokens, size_t first, const std::string& where,
+                 std::map<std::string, std::string>& params, std::vector<ParseError>& errors) {
+  std::map<std::string, std::string> read;
+  for (size_t i = first; i < tokens.size(); ++i) {
+    auto eq = tokens[i].find('=');
+    if (eq == std::string::npos || eq == 0) {
+      errors.push_back({where, "expected key=value, got '" + tokens[i] + "'"});
+      return false;
+    }
+    read[tokens[i].substr(0, eq)] = tokens[i].substr(eq + 1);
+  }
+  for (auto& [k, v] : read) params[k] = std::move(v);
+  return true;
+}
+
 }  // namespace
 
 std::optional<FileType> TypeOfName(std::string_view name) {
@@ -140,6 +156,7 @@ Manifest ParseManifest(std::string_view text, const std::string& group) {
   std::istringstream in{std::string(text)};
   std::string raw;
   int line = 0;
+  std::map<std::string, std::string> defaults;  // the file's "defaults" lines so far
   while (std::getline(in, raw)) {
     ++line;
     std::string where = group + ":" + std::to_string(line);
@@ -149,6 +166,10 @@ Manifest ParseManifest(std::string_view text, const std::string& group) {
       continue;
     }
     if (tokens->empty()) continue;
+    if ((*tokens)[0] == "defaults") {
+      ParseParams(*tokens, 1, where, defaults, m.errors);
+      continue;
+    }
     if (tokens->size() < 3) {
       m.errors.push_back({where, "expected: name size kind [key=value ...]"});
       continue;
@@ -167,17 +188,8 @@ Manifest ParseManifest(std::string_view text, const std::string& group) {
       continue;
     }
     proto.kind = (*tokens)[2];
-    bool ok = true;
-    for (size_t i = 3; i < tokens->size(); ++i) {
-      auto eq = (*tokens)[i].find('=');
-      if (eq == std::string::npos || eq == 0) {
-        m.errors.push_back({where, "expected key=value, got '" + (*tokens)[i] + "'"});
-        ok = false;
-        break;
-      }
-      proto.params[(*tokens)[i].substr(0, eq)] = (*tokens)[i].substr(eq + 1);
-    }
-    if (!ok) continue;
+    proto.params = defaults;
+    if (!ParseParams(*tokens, 3, where, proto.params, m.errors)) continue;
     if (!RangesValid((*tokens)[0])) {
       m.errors.push_back({where, "bad range in " + (*tokens)[0] + " (expected {a..b}, a <= b)"});
       continue;

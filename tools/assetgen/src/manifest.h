@@ -35,6 +35,8 @@ struct Manifest {
 
 // Parses the lines of one manifest file; "{a..b}" ranges in a name expand to one entry per
 // number, and "$1", "$2" in parameter values stand for the first and second range's number.
+// A line "defaults key=value ..." gives parameters to every later entry of the file; an entry's
+// own value of a key wins.
 Manifest ParseManifest(std::string_view text, const std::string& group);
 
 // Reads every *.txt of a folder, in name order, and checks that no name appears twice.

@@ -8,6 +8,7 @@
 
 #include "painters.h"
 #include "people.h"
+#include "shading.h"
 #include "shapes.h"
 
 namespace assetgen {
@@ -221,8 +222,9 @@ void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
       item = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     }
     const bool groom = f[0] == "groom";
-    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str());
-    const double h = std::atof(f[3].c_str());
+    // given in the file's pixels; the canvas may be squeezed
+    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str()) * cv.squeeze();
+    const double h = std::atof(f[3].c_str()) * cv.squeeze();
     if (h <= 0) continue;
     // A figure's head centre stands 0.885 of its height above its feet.
     DrawPerson(cv, groom ? Person::kGroom : Person::kBride, x, headY + h * .885, h,
@@ -258,62 +260,58 @@ void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
 }
 
 void PaintButton(const Entry&, const Params& p, Canvas& cv) {
-  double w = cv.width(), h = cv.height();
-  Rgb c = p.Color("color", "rose");
-  bool round = p.Str("form", "round") == "round";
-  double pad = 4;
-  if (round)
-    cv.Ellipse(w / 2, h / 2 + 2, w / 2 - pad, h / 2 - pad);
-  else
-    cv.RoundRect(pad, pad + 2, w - 2 * pad, h - 2 * pad, std::min(w, h) * .3);
-  cv.Fill(c.Darker(.35), .5);  // soft drop shadow
-  if (round)
-    cv.Ellipse(w / 2, h / 2, w / 2 - pad, h / 2 - pad);
-  else
-    cv.RoundRect(pad, pad, w - 2 * pad, h - 2 * pad - 2, std::min(w, h) * .3);
-  cv.FillOutlined(c, 3);
-  std::string label = p.Str("label");
-  double gs = std::min(w, h) * (label.empty() || !round ? .28 : .22);
-  double gy = label.empty() ? h / 2 : (round ? h * .42 : h / 2);
-  double gx = round || label.empty() ? w / 2 : w * .2;
-  if (p.Has("icon")) Glyph(cv, p.Str("icon"), gx, gy, gs, ColorByName("white"));
-  if (!label.empty()) {
-    double lx = round ? w / 2 : (p.Has("icon") ? w * .6 : w / 2);
-    double ly = round ? h * .76 : h / 2;
-    cv.Label(label, lx, ly, std::min(w, h) * (round ? .16 : .34), ColorByName("white"));
-  }
+  const double w = cv.width(), h = cv.height();
+  const Rgb c = p.Color("color", "rose");
+  const bool round = p.Str("form", "round") == "round";
+  const double pad = std::max(4.0, std::min(w, h) * .06);
+  // a round button is a circle as shown, bounded by the shorter side
+  const double radius = std::min(w, h) / 2 - pad;
+  auto face = [&] {
+    if (round)
+      cv.Ellipse(w / 2, h / 2 - 1, radius, radius);
+    else
+      cv.RoundRect(pad, pad - 1, w - 2 * pad, h - 2 * pad, std::min(w, h) * .3);
+  };
+  WithDropShadow(
+      cv,
+      [&] {
+        face();
+        LitFillOutlined(cv, c);
+        face();
+        Gloss(cv);
+        if (p.Has("icon"))
+          Glyph(cv, p.Str("icon"), w / 2, h / 2 - 1, std::min(w, h) * .28, ColorByName("white"));
+      },
+      0, std::min(w, h) * .04, std::min(w, h) * .06);
 }
 
 void PaintItem(const Entry&, const Params& p, Canvas& cv) {
-  double w = cv.width(), h = cv.height();
-  Rgb bg = p.Color("bg", "cream");
-  cv.RoundRect(3, 3, w - 6, h - 6, std::min(w, h) * .18);
-  cv.FillOutlined(bg, 3);
-  std::string label = p.Str("label");
-  double lh = label.empty() ? 0 : std::min(h * .22, 30.0);
-  Box b{w * .12, h * .08, w * .76, h * .84 - lh};
-  if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
-    DrawShape(cv, "dot", PickColor(p, "rose"), b);
-  if (!label.empty()) cv.Label(label, w / 2, h - lh * .75, lh * .8, ColorByName("charcoal"), true);
+  const double w = cv.width(), h = cv.height();
+  WithDropShadow(
+      cv,
+      [&] {
+        cv.RoundRect(4, 3, w - 8, h - 9, std::min(w, h) * .18);
+        LitFillOutlined(cv, p.Color("bg", "cream"));
+        Box b{w * .12, h * .1, w * .76, h * .76};
+        GroundShadow(cv, b.cx(), b.y + b.h * .94, b.w * .34, b.h * .06, .22);
+        if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
+          DrawShape(cv, "dot", PickColor(p, "rose"), b);
+      },
+      0, 3, 4, .3);
 }
 
 void PaintObject(const Entry&, const Params& p, Canvas& cv) {
-  double w = cv.width(), h = cv.height();
-  std::string label = p.Str("label");
+  const double w = cv.width(), h = cv.height();
   Box b{2, 2, w - 4, h - 4};
   if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
     DrawShape(cv, "dot", PickColor(p, "rose"), b);
-  if (!label.empty())
-    cv.Label(label, w * p.Num("label-x", .5), h * p.Num("label-y", .82),
-             p.Num("label-size", std::clamp(std::min(w, h) * .16, 10.0, 26.0)),
-             ColorByName("charcoal"), true);
 }
 
 void PaintPanel(const Entry&, const Params& p, Canvas& cv) {
-  double w = cv.width(), h = cv.height();
-  Rgb c = p.Color("color", "rose");
+  const double w = cv.width(), h = cv.height();
+  const Rgb c = p.Color("color", "rose");
   if (p.Has("tail")) {  // a speech bubble: the body leaves room for a tail at the lower left
-    double body = h * .8;
+    const double body = h * .8;
     cv.RoundRect(4, 4, w - 8, body, std::min(w, body) * .3);
     cairo_move_to(cv.cr(), w * .18, body);
     cairo_line_to(cv.cr(), w * .1, h - 3);
@@ -325,28 +323,58 @@ void PaintPanel(const Entry&, const Params& p, Canvas& cv) {
     return;
   }
   cv.RoundRect(4, 4, w - 8, h - 8, std::min(w, h) * .12);
-  cv.FillOutlined(c, 4, p.Num("alpha", .92));
+  LitFillOutlined(cv, c, 4, p.Num("alpha", .92));
   cv.RoundRect(14, 14, w - 28, h - 28, std::min(w, h) * .09);
   cv.Stroke(ColorByName("gold"), 3, .8);
-  if (p.Has("label")) cv.Label(p.Str("label"), w / 2, h * .16, h * .1, ColorByName("white"));
+  cv.RoundRect(16, 16, w - 32, std::min(h * .3, 60.0), std::min(w, h) * .08);
+  Gloss(cv, .18);
 }
 
+// Cards and popups. A stage card shows what the stage is about: a main picture in the middle,
+// two smaller ones (`sides`) at its feet and the stage's number in a gold medal.
 void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
-  double w = cv.width(), h = cv.height();
-  Rgb c = p.Color("color", "rose");
-  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * .08);
-  cv.FillOutlined(ColorByName("ivory"), 4);
-  cv.RoundRect(18, 18, w - 36, h - 36, std::min(w, h) * .06);
-  cv.FillOutlined(c.Lighter(.55), 3);
+  const double w = cv.width(), h = cv.height();
+  const Rgb c = p.Color("color", "rose");
+  WithDropShadow(
+      cv,
+      [&] {
+        cv.RoundRect(6, 6, w - 12, h - 14, std::min(w, h) * .08);
+        LitFillOutlined(cv, ColorByName("ivory"), 4);
+        cv.RoundRect(18, 18, w - 36, h - 38, std::min(w, h) * .06);
+        LitFillOutlined(cv, c.Lighter(.55), 3);
+      },
+      0, 5, 8, .3);
   if (p.Has("shape")) {
-    double s = std::min(w * .6, h * .45);
-    DrawShape(cv, p.Str("shape"), c, {w / 2 - s / 2, h * p.Num("shape-y", .46) - s / 2, s, s});
+    const double s = std::min(w * .6, h * .45), cy = h * p.Num("shape-y", .46);
+    GroundShadow(cv, w / 2, cy + s * .5, s * .4, s * .06, .25);
+    DrawShape(cv, p.Str("shape"), c, {w / 2 - s / 2, cy - s / 2, s, s});
   }
-  if (p.Has("number")) cv.Label(p.Str("number"), w / 2, h * .14, h * .1, c.Darker(.3), true);
+  const std::string sides = p.Str("sides");
+  if (!sides.empty()) {
+    const size_t comma = sides.find(',');
+    const double s = std::min(w * .26, h * .2), y = h * .78;
+    const std::string pair[2] = {sides.substr(0, comma),
+                                 comma == std::string::npos ? "" : sides.substr(comma + 1)};
+    for (int i = 0; i < 2; ++i) {
+      if (pair[i].empty()) continue;
+      const double x = i ? w * .72 : w * .28;
+      GroundShadow(cv, x, y + s * .48, s * .38, s * .07, .22);
+      DrawShape(cv, pair[i], p.Color("side-color", "gold"), {x - s / 2, y - s / 2, s, s});
+    }
+  }
+  if (p.Has("number")) {
+    const double r = std::min(w, h) * .09, x = w / 2, y = h * .12;
+    cv.Ellipse(x, y, r, r);
+    LitFillOutlined(cv, ColorByName("gold"), 3);
+    cv.Ellipse(x, y, r * .8, r * .8);
+    cv.Stroke(ColorByName("gold").Darker(.25), 2);
+    cv.Ellipse(x, y, r, r);
+    Gloss(cv, .4);
+    cv.Label(p.Str("number"), x, y, r * 1.1, ColorByName("maroon"));
+  }
   if (p.Has("label"))
     cv.Label(p.Str("label"), w / 2, h * p.Num("label-y", .8), p.Num("label-size", h * .075),
              c.Darker(.45));
-  if (p.Has("sub")) cv.Label(p.Str("sub"), w / 2, h * .9, h * .045, c.Darker(.3));
 }
 
 void PaintBrush(const Entry&, const Params& p, Canvas& cv) {

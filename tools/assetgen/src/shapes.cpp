@@ -4,10 +4,17 @@
 #include <functional>
 #include <map>
 
+#include "shading.h"
+
 namespace assetgen {
 namespace {
 
 using Fn = std::function<void(Canvas&, const Rgb&, const Box&, int)>;
+
+// A part of an object: lit from above, outlined `weight` times the picture's line width.
+void Body(Canvas& cv, const Rgb& c, double weight = 1, double alpha = 1) {
+  LitFillOutlined(cv, c, OutlineWidth(cv) * weight, alpha);
+}
 
 // A point at the top, round at the bottom; `belly` is how far down it is widest, `swell` how far
 // out the lower curve reaches (as fractions of the box).
@@ -24,10 +31,10 @@ void Petals(Canvas& cv, double cx, double cy, double r, const Rgb& c, int n) {
   for (int i = 0; i < n; ++i) {
     double a = 2 * M_PI * i / n;
     cv.Ellipse(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.45, r * 0.45);
-    cv.FillOutlined(c, 2);
+    Body(cv, c, .7);
   }
   cv.Ellipse(cx, cy, r * 0.35, r * 0.35);
-  cv.FillOutlined(ColorByName("gold"), 2);
+  Body(cv, ColorByName("gold"), .7);
 }
 
 const std::map<std::string, Fn>& Library() {
@@ -35,19 +42,19 @@ const std::map<std::string, Fn>& Library() {
       {"soap",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .1, b.y + b.h * .25, b.w * .8, b.h * .5, b.m() * .2);
-         cv.FillOutlined(c);
+         Body(cv, c);
          for (int i = 0; i < 3; ++i) {
            cv.Ellipse(b.x + b.w * (.3 + .2 * i), b.y + b.h * .22, b.m() * .09, b.m() * .09);
-           cv.FillOutlined(ColorByName("foam"), 1.5);
+           Body(cv, ColorByName("foam"), .5);
          }
        }},
       {"shower",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Capsule({b.x + b.w * .35, b.y + b.h * .3}, {b.x + b.w * .85, b.y + b.h * .9},
                     b.m() * .08);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.x + b.w * .28, b.y + b.h * .2, b.m() * .22, b.m() * .14);
-         cv.FillOutlined(c.Lighter(.2));
+         Body(cv, c.Lighter(.2));
          for (int i = 0; i < 4; ++i) {
            cv.Capsule({b.x + b.w * (.12 + .08 * i), b.y + b.h * .32},
                       {b.x + b.w * (.02 + .08 * i), b.y + b.h * .5}, 2.5);
@@ -57,7 +64,7 @@ const std::map<std::string, Fn>& Library() {
       {"towel",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .1, b.y + b.h * .2, b.w * .8, b.h * .6, b.m() * .12);
-         cv.FillOutlined(c);
+         Body(cv, c);
          for (int i = 1; i < 4; ++i) {
            cairo_move_to(cv.cr(), b.x + b.w * .1, b.y + b.h * (.2 + .15 * i));
            cairo_line_to(cv.cr(), b.x + b.w * .9, b.y + b.h * (.2 + .15 * i));
@@ -72,9 +79,9 @@ const std::map<std::string, Fn>& Library() {
          cairo_rotate(cr, -M_PI / 4);
          double L = b.m() * .9, W = b.m() * .32;
          cv.RoundRect(-L * .35, -W / 2, L * .75, W, W * .2);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(-L * .52, -W * .22, L * .18, W * .44, 3);
-         cv.FillOutlined(ColorByName("white"));
+         Body(cv, ColorByName("white"));
          cairo_restore(cr);
        }},
       {"cone",
@@ -82,21 +89,21 @@ const std::map<std::string, Fn>& Library() {
          cv.Polygon({{b.x + b.w * .95, b.y + b.h * .15},
                      {b.x + b.w * .75, b.y + b.h * .02},
                      {b.x + b.w * .04, b.y + b.h * .94}});
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.x + b.w * .85, b.y + b.h * .08, b.m() * .1, b.m() * .07);
-         cv.FillOutlined(c.Lighter(.4), 2);
+         Body(cv, c.Lighter(.4), .7);
        }},
       {"bubble",
        [](Canvas& cv, const Rgb&, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.w * .45, b.h * .45);
-         cv.FillOutlined(ColorByName("foam"), 2, .8);
+         Body(cv, ColorByName("foam"), .7, .8);
          cv.Ellipse(b.x + b.w * .35, b.y + b.h * .33, b.w * .1, b.h * .08);
          cv.Fill(ColorByName("white"));
        }},
       {"drop",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          Teardrop(cv, b, .6, .8);
-         cv.FillOutlined(c, 2, .9);
+         Body(cv, c, .7, .9);
        }},
       {"bowl",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -105,16 +112,16 @@ const std::map<std::string, Fn>& Library() {
          cairo_curve_to(cr, b.x + b.w * .1, b.y + b.h * 1.0, b.x + b.w * .9, b.y + b.h * 1.0,
                         b.x + b.w * .95, b.y + b.h * .4);
          cairo_close_path(cr);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.y + b.h * .4, b.w * .45, b.h * .1);
-         cv.FillOutlined(c.Lighter(.3));
+         Body(cv, c.Lighter(.3));
        }},
       {"plate",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.w * .46, b.h * .3);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.cy(), b.w * .3, b.h * .18);
-         cv.FillOutlined(c.Lighter(.3));
+         Body(cv, c.Lighter(.3));
        }},
       {"leaf",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -124,7 +131,7 @@ const std::map<std::string, Fn>& Library() {
                         b.y + b.h * .05);
          cairo_curve_to(cr, b.x + b.w * 1.0, b.y + b.h * .5, b.x + b.w * .6, b.y + b.h * .95,
                         b.x + b.w * .1, b.y + b.h * .95);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cairo_move_to(cr, b.x + b.w * .1, b.y + b.h * .95);
          cairo_line_to(cr, b.x + b.w * .85, b.y + b.h * .1);
          cv.Stroke(c.Darker(.3), 2);
@@ -132,7 +139,7 @@ const std::map<std::string, Fn>& Library() {
       {"sponge",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .05, b.y + b.h * .15, b.w * .9, b.h * .7, b.m() * .25);
-         cv.FillOutlined(c);
+         Body(cv, c);
          Rng r("sponge");
          for (int i = 0; i < 9; ++i) {
            cv.Ellipse(b.x + b.w * r.Range(.2, .8), b.y + b.h * r.Range(.3, .7), 4, 3);
@@ -150,9 +157,9 @@ const std::map<std::string, Fn>& Library() {
          }
          cv.Capsule({b.x + b.w * .5, b.y + b.h * .35}, {b.x + b.w * .5, b.y + b.h * .95},
                     b.m() * .06);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.x + b.w * .5, b.y + b.h * .2, b.w * .28, b.h * .18);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cairo_restore(cr);
        }},
       // A shelf seen a little from above; what stands on it rests on its top, 30 to 55 % down.
@@ -160,19 +167,19 @@ const std::map<std::string, Fn>& Library() {
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          for (double x : {.12, .8}) {
            cv.RoundRect(b.x + b.w * x, b.y + b.h * .55, b.w * .08, b.h * .43, 3);
-           cv.FillOutlined(c.Darker(.2), 2);
+           Body(cv, c.Darker(.2), .7);
          }
          cv.RoundRect(b.x, b.y + b.h * .42, b.w, b.h * .25, 4);
-         cv.FillOutlined(c, 3);
+         Body(cv, c, 1);
          cv.RoundRect(b.x + b.w * .03, b.y + b.h * .28, b.w * .94, b.h * .2, 6);
-         cv.FillOutlined(c.Lighter(.25), 3);
+         Body(cv, c.Lighter(.25), 1);
        }},
       {"bottle",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .2, b.y + b.h * .3, b.w * .6, b.h * .65, b.m() * .15);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .38, b.y + b.h * .08, b.w * .24, b.h * .26, 4);
-         cv.FillOutlined(c.Lighter(.3));
+         Body(cv, c.Lighter(.3));
        }},
       {"diya",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -181,13 +188,13 @@ const std::map<std::string, Fn>& Library() {
          cairo_curve_to(cr, b.x + b.w * .2, b.y + b.h * .98, b.x + b.w * .8, b.y + b.h * .98,
                         b.x + b.w * .95, b.y + b.h * .6);
          cairo_close_path(cr);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cairo_move_to(cr, b.cx(), b.y + b.h * .1);
          cairo_curve_to(cr, b.x + b.w * .68, b.y + b.h * .35, b.x + b.w * .6, b.y + b.h * .58,
                         b.cx(), b.y + b.h * .58);
          cairo_curve_to(cr, b.x + b.w * .4, b.y + b.h * .58, b.x + b.w * .32, b.y + b.h * .35,
                         b.cx(), b.y + b.h * .1);
-         cv.FillOutlined(ColorByName("saffron"), 2);
+         Body(cv, ColorByName("saffron"), .7);
        }},
       {"incense",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -195,27 +202,27 @@ const std::map<std::string, Fn>& Library() {
          for (int i = 0; i < 3; ++i) {
            double x = b.x + b.w * (i + .5) / 3;
            cv.Capsule({x, b.y + b.h * .06}, {x, b.y + b.h * .8}, 3);
-           cv.FillOutlined(ColorByName("brown"), 1.5);
+           Body(cv, ColorByName("brown"), .5);
            cv.Ellipse(x, b.y + b.h * .06, 3.5, 3.5);
            cv.Fill(ColorByName("orange"));
          }
          cv.RoundRect(b.x + b.w * .1, b.y + b.h * .78, b.w * .8, b.h * .2, 6);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"kalash",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.y + b.h * .65, b.w * .38, b.h * .3);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .3, b.y + b.h * .3, b.w * .4, b.h * .12, 5);
-         cv.FillOutlined(c.Lighter(.2));
+         Body(cv, c.Lighter(.2));
          for (int i = 0; i < 5; ++i) {
            double a = M_PI * (1.1 + .2 * i);
            cv.Ellipse(b.cx() + std::cos(a) * b.w * .22, b.y + b.h * .28 + std::sin(a) * b.h * .14,
                       b.w * .1, b.h * .05);
-           cv.FillOutlined(ColorByName("leaf"), 1.5);
+           Body(cv, ColorByName("leaf"), .5);
          }
          cv.Ellipse(b.cx(), b.y + b.h * .17, b.w * .14, b.h * .12);
-         cv.FillOutlined(ColorByName("brown"));
+         Body(cv, ColorByName("brown"));
        }},
       {"banana",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -228,7 +235,7 @@ const std::map<std::string, Fn>& Library() {
            cairo_curve_to(cr, b.x + b.w * .6 + dx, b.y + b.h * .8, b.x + b.w * .3 + dx,
                           b.y + b.h * .6, b.x + b.w * .3 + dx, b.y + b.h * .15);
            cairo_close_path(cr);
-           cv.FillOutlined(c, 2);
+           Body(cv, c, .7);
          }
        }},
       {"ladoo",
@@ -236,7 +243,7 @@ const std::map<std::string, Fn>& Library() {
          const double pos[][2] = {{.3, .65}, {.7, .65}, {.5, .35}};
          for (auto& p : pos) {
            cv.Ellipse(b.x + b.w * p[0], b.y + b.h * p[1], b.m() * .22, b.m() * .22);
-           cv.FillOutlined(c);
+           Body(cv, c);
          }
        }},
       {"flower", [](Canvas& cv, const Rgb& c, const Box& b,
@@ -253,7 +260,7 @@ const std::map<std::string, Fn>& Library() {
            double a = M_PI * i / 12;
            double x = b.cx() + std::cos(a) * b.w * .4, y = b.y + b.h * .15 + std::sin(a) * b.h * .7;
            cv.Ellipse(x, y, b.m() * .07, b.m() * .07);
-           cv.FillOutlined(i % 2 ? c : ColorByName("white"), 1.5);
+           Body(cv, i % 2 ? c : ColorByName("white"), .5);
          }
        }},
       {"heart",
@@ -264,32 +271,32 @@ const std::map<std::string, Fn>& Library() {
                         b.y + b.h * .28);
          cairo_curve_to(cr, b.x + b.w * .85, b.y, b.x + b.w * 1.1, b.y + b.h * .5, b.cx(),
                         b.y + b.h * .92);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"candle",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .35, b.y + b.h * .35, b.w * .3, b.h * .6, 5);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.y + b.h * .22, b.w * .09, b.h * .14);
-         cv.FillOutlined(ColorByName("saffron"), 2);
+         Body(cv, ColorByName("saffron"), .7);
        }},
       {"food",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.y + b.h * .6, b.w * .45, b.h * .3);
-         cv.FillOutlined(ColorByName("white"));
+         Body(cv, ColorByName("white"));
          cv.Ellipse(b.x + b.w * .38, b.y + b.h * .52, b.w * .16, b.h * .12);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.x + b.w * .62, b.y + b.h * .55, b.w * .14, b.h * .1);
-         cv.FillOutlined(ColorByName("green"));
+         Body(cv, ColorByName("green"));
        }},
       {"music",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .1, b.y + b.h * .25, b.w * .8, b.h * .6, 10);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.x + b.w * .35, b.y + b.h * .55, b.m() * .16, b.m() * .16);
-         cv.FillOutlined(c.Darker(.4));
+         Body(cv, c.Darker(.4));
          cv.Ellipse(b.x + b.w * .68, b.y + b.h * .55, b.m() * .1, b.m() * .1);
-         cv.FillOutlined(c.Darker(.4));
+         Body(cv, c.Darker(.4));
          cv.Capsule({b.x + b.w * .25, b.y + b.h * .25}, {b.x + b.w * .6, b.y + b.h * .08}, 2);
          cv.Fill(c.Darker(.4));
        }},
@@ -307,7 +314,7 @@ const std::map<std::string, Fn>& Library() {
       {"carpet",
        [](Canvas& cv, const Rgb& c, const Box& b, int v) {
          cv.RoundRect(b.x + b.w * .05, b.y + b.h * .2, b.w * .9, b.h * .6, 6);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .15, b.y + b.h * .3, b.w * .7, b.h * .4, 4);
          cv.Stroke(ColorByName(v % 2 ? "gold" : "white"), 3);
        }},
@@ -323,14 +330,14 @@ const std::map<std::string, Fn>& Library() {
              cairo_line_to(cr, x, y);
          }
          cairo_close_path(cr);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"ring",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy() + b.h * .08, b.m() * .3, b.m() * .3);
          cv.Stroke(c, b.m() * .08);
          cv.Ellipse(b.cx(), b.cy() - b.h * .24, b.m() * .1, b.m() * .1);
-         cv.FillOutlined(ColorByName("red"), 2);
+         Body(cv, ColorByName("red"), .7);
        }},
       {"necklace",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -340,32 +347,32 @@ const std::map<std::string, Fn>& Library() {
            double a = M_PI * i / 8;
            cv.Ellipse(b.cx() + std::cos(a) * b.w * .38, b.y + b.h * .2 + std::sin(a) * b.w * .38,
                       b.m() * .05, b.m() * .05);
-           cv.FillOutlined(c, 1.5);
+           Body(cv, c, .5);
          }
          cv.Ellipse(b.cx(), b.y + b.h * .2 + b.w * .45, b.m() * .09, b.m() * .11);
-         cv.FillOutlined(ColorByName("red"), 2);
+         Body(cv, ColorByName("red"), .7);
        }},
       {"earring",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          for (int s = -1; s <= 1; s += 2) {
            double x = b.cx() + s * b.w * .2;
            cv.Ellipse(x, b.y + b.h * .25, b.m() * .06, b.m() * .06);
-           cv.FillOutlined(c, 1.5);
+           Body(cv, c, .5);
            cairo_move_to(cv.cr(), x - b.m() * .14, b.y + b.h * .45);
            cairo_arc_negative(cv.cr(), x, b.y + b.h * .45, b.m() * .14, M_PI, 0);
            cairo_close_path(cv.cr());
-           cv.FillOutlined(c);
+           Body(cv, c);
          }
        }},
       {"dot",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.m() * .3, b.m() * .3);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"lips",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.w * .4, b.h * .18);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cairo_move_to(cv.cr(), b.x + b.w * .12, b.cy());
          cairo_line_to(cv.cr(), b.x + b.w * .88, b.cy());
          cv.Stroke(c.Darker(.4), 2);
@@ -373,9 +380,9 @@ const std::map<std::string, Fn>& Library() {
       {"eye",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.w * .42, b.h * .22);
-         cv.FillOutlined(ColorByName("white"));
+         Body(cv, ColorByName("white"));
          cv.Ellipse(b.cx(), b.cy(), b.m() * .18, b.m() * .18);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.cy(), b.m() * .07, b.m() * .07);
          cv.Fill(ColorByName("black"));
        }},
@@ -400,23 +407,63 @@ const std::map<std::string, Fn>& Library() {
       {"palette",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.w * .44, b.h * .34);
-         cv.FillOutlined(ColorByName("cream"));
+         Body(cv, ColorByName("cream"));
          const char* cols[] = {"rose", "sky", "gold", "purple"};
          for (int i = 0; i < 4; ++i) {
            cv.Ellipse(b.x + b.w * (.28 + .15 * i), b.cy() - b.h * .06 * (i % 2), b.m() * .08,
                       b.m() * .08);
-           cv.FillOutlined(i == 0 ? c : ColorByName(cols[i]), 1.5);
+           Body(cv, i == 0 ? c : ColorByName(cols[i]), .5);
          }
+       }},
+      // A blush compact: an open mirror lid above a round pan of colour and its puff.
+      {"compact",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         const double r = b.m() * .3;
+         cv.Ellipse(b.cx(), b.y + b.h * .3, r, r * .8);
+         Body(cv, ColorByName("gold"));
+         cv.Ellipse(b.cx(), b.y + b.h * .3, r * .78, r * .6);
+         Body(cv, ColorByName("sky").Lighter(.5), .5);
+         cv.Ellipse(b.cx() - r * .3, b.y + b.h * .25, r * .2, r * .12);
+         cv.Fill(ColorByName("white"), .8);
+         cv.Ellipse(b.cx(), b.y + b.h * .7, r * 1.05, r * .85);
+         Body(cv, ColorByName("gold"));
+         cv.Ellipse(b.cx(), b.y + b.h * .7, r * .82, r * .64);
+         Body(cv, c, .5);
+         cv.Ellipse(b.cx() + r * .45, b.y + b.h * .66, r * .38, r * .3);
+         Body(cv, ColorByName("white"), .5);
+       }},
+      // A rangoli: rings of coloured petals; a wide box lays it on the floor in perspective.
+      {"rangoli",
+       [](Canvas& cv, const Rgb& c, const Box& box, int) {
+         cairo_save(cv.cr());
+         cairo_translate(cv.cr(), box.cx(), box.cy());
+         cairo_scale(cv.cr(), box.w / box.m(), box.h / box.m());
+         const Box b{-box.m() / 2, -box.m() / 2, box.m(), box.m()};
+         const double R = b.m() * .46;
+         const char* rings[] = {"magenta", "saffron", "green", "sky"};
+         for (int k = 0; k < 4; ++k) {
+           const double rr = R * (1 - k * .22);
+           const int petals = 16 - k * 3;
+           for (int i = 0; i < petals; ++i) {
+             const double a = 2 * M_PI * (i + .5 * k) / petals;
+             cv.Ellipse(b.cx() + std::cos(a) * rr * .8, b.cy() + std::sin(a) * rr * .8, rr * .2,
+                        rr * .2);
+             Body(cv, k == 0 ? c : ColorByName(rings[k]), .4);
+           }
+         }
+         cv.Ellipse(b.cx(), b.cy(), R * .2, R * .2);
+         Body(cv, ColorByName("yellow"), .5);
+         cairo_restore(cv.cr());
        }},
       {"hair",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.y + b.h * .42, b.w * .36, b.h * .36);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Capsule({b.cx() + b.w * .2, b.y + b.h * .5}, {b.cx() + b.w * .25, b.y + b.h * .92},
                     b.m() * .1);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.y + b.h * .5, b.w * .24, b.h * .26);
-         cv.FillOutlined(ColorByName("skin"));
+         Body(cv, ColorByName("skin"));
        }},
       {"dress",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -426,19 +473,19 @@ const std::map<std::string, Fn>& Library() {
                      {b.x + b.w * .92, b.y + b.h * .95},
                      {b.x + b.w * .08, b.y + b.h * .95},
                      {b.x + b.w * .34, b.y + b.h * .4}});
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"turban",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.y + b.h * .55, b.w * .42, b.h * .32);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.y + b.h * .35, b.m() * .09, b.m() * .12);
-         cv.FillOutlined(ColorByName("gold"), 2);
+         Body(cv, ColorByName("gold"), .7);
        }},
       {"bun",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.m() * .4, b.m() * .36);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cairo_arc(cv.cr(), b.cx(), b.cy(), b.m() * .22, 0.3, 4.5);
          cv.Stroke(c.Lighter(.3), 3);
        }},
@@ -447,27 +494,27 @@ const std::map<std::string, Fn>& Library() {
          // an index finger whose tip is the picture's top-left corner
          cv.Capsule({b.x + b.w * .1, b.y + b.h * .08}, {b.x + b.w * .45, b.y + b.h * .5},
                     b.m() * .1);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .35, b.y + b.h * .4, b.w * .55, b.h * .55, b.m() * .2);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"finger",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          // a hand with the index finger up; the fingertip is near the top-left
          cv.Capsule({b.x + b.w * .25, b.y + b.h * .12}, {b.x + b.w * .3, b.y + b.h * .55},
                     b.w * .11);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .18, b.y + b.h * .45, b.w * .62, b.h * .5, b.w * .2);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.x + b.w * .25, b.y + b.h * .1, b.w * .06, b.w * .06);
          cv.Fill(ColorByName("red"));
        }},
       {"sindoor",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.y + b.h * .62, b.w * .36, b.h * .3);
-         cv.FillOutlined(ColorByName("gold"));
+         Body(cv, ColorByName("gold"));
          cv.Ellipse(b.cx(), b.y + b.h * .48, b.w * .28, b.h * .12);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"thread",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -479,23 +526,23 @@ const std::map<std::string, Fn>& Library() {
       {"fire",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          Teardrop(cv, b, .5, .85);
-         cv.FillOutlined(c, 2);
+         Body(cv, c, .7);
        }},
       {"chair",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .15, b.y + b.h * .05, b.w * .7, b.h * .55, b.m() * .25);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .05, b.y + b.h * .55, b.w * .9, b.h * .18, 8);
-         cv.FillOutlined(c.Darker(.15));
+         Body(cv, c.Darker(.15));
          cv.RoundRect(b.x + b.w * .12, b.y + b.h * .7, b.w * .08, b.h * .28, 3);
-         cv.FillOutlined(ColorByName("wood"));
+         Body(cv, ColorByName("wood"));
          cv.RoundRect(b.x + b.w * .8, b.y + b.h * .7, b.w * .08, b.h * .28, 3);
-         cv.FillOutlined(ColorByName("wood"));
+         Body(cv, ColorByName("wood"));
        }},
       {"card",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .18, b.y + b.h * .08, b.w * .64, b.h * .84, 8);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .26, b.y + b.h * .16, b.w * .48, b.h * .68, 5);
          cv.Stroke(ColorByName("gold"), 3);
        }},
@@ -503,7 +550,7 @@ const std::map<std::string, Fn>& Library() {
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          for (int i = 0; i < 4; ++i) {
            cv.RoundRect(b.x + b.w * (.08 + .22 * i), b.y + b.h * .1, b.w * .18, b.h * .8, 8);
-           cv.FillOutlined(i % 2 ? c : c.Lighter(.3));
+           Body(cv, i % 2 ? c : c.Lighter(.3));
          }
        }},
       {"arch",
@@ -519,42 +566,42 @@ const std::map<std::string, Fn>& Library() {
          cairo_curve_to(cr, b.x + b.w * .25, b.y, b.x + b.w * .75, b.y, b.x + b.w * .85,
                         b.y + b.h * .8);
          cairo_close_path(cr);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.y + b.h * .86, b.m() * .08, b.m() * .08);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"conch",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.w * .4, b.h * .28);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cairo_arc(cv.cr(), b.x + b.w * .4, b.cy(), b.m() * .14, 0, 5);
          cv.Stroke(c.Darker(.3), 3);
        }},
       {"coconut",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.Ellipse(b.cx(), b.cy(), b.m() * .4, b.m() * .36);
-         cv.FillOutlined(c);
+         Body(cv, c);
        }},
       {"camera",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .1, b.y + b.h * .3, b.w * .8, b.h * .55, 10);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.Ellipse(b.cx(), b.y + b.h * .57, b.m() * .18, b.m() * .18);
-         cv.FillOutlined(ColorByName("navy"));
+         Body(cv, ColorByName("navy"));
        }},
       {"phone",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .3, b.y + b.h * .08, b.w * .4, b.h * .84, 12);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .34, b.y + b.h * .16, b.w * .32, b.h * .6, 4);
          cv.Fill(ColorByName("sky"));
        }},
       {"dryer",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
          cv.RoundRect(b.x + b.w * .1, b.y + b.h * .2, b.w * .6, b.h * .3, 12);
-         cv.FillOutlined(c);
+         Body(cv, c);
          cv.RoundRect(b.x + b.w * .45, b.y + b.h * .45, b.w * .14, b.h * .45, 5);
-         cv.FillOutlined(c.Darker(.15));
+         Body(cv, c.Darker(.15));
        }},
   };
   return lib;

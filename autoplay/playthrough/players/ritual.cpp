@@ -1,8 +1,8 @@
 #include <array>
 #include <optional>
 
-#include "game/playthrough/players/players.h"
-#include "game/playthrough/running_scene.h"
+#include "autoplay/playthrough/players/players.h"
+#include "autoplay/playthrough/running_scene.h"
 #include "scenes/ritual/haldi.h"
 #include "scenes/ritual/haldi_making.h"
 #include "scenes/ritual/mandap_decoration.h"

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "player/monkey_checks.h"
+#include "autoplay/monkey/monkey_checks.h"
 #include "player/runner.h"
 #include "player/script.h"
 #include "player/session.h"

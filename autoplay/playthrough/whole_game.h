@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/playthrough/finger.h"
+#include "autoplay/playthrough/finger.h"
 
 namespace play {
 

@@ -1,4 +1,4 @@
-#include "player/asset_sweep.h"
+#include "autoplay/asset_sweep.h"
 
 #include <gtest/gtest.h>
 

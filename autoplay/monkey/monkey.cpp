@@ -1,4 +1,4 @@
-#include "player/monkey.h"
+#include "autoplay/monkey/monkey.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,8 +13,8 @@
 #include <ostream>
 #include <vector>
 
-#include "player/monkey_moves.h"
-#include "player/monkey_trial.h"
+#include "autoplay/monkey/monkey_moves.h"
+#include "autoplay/monkey/monkey_trial.h"
 #include "player/runner.h"
 #include "player/stop_signals.h"
 

@@ -1,4 +1,4 @@
-#include "player/monkey_trial.h"
+#include "autoplay/monkey/monkey_trial.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "game/playthrough/whole_game.h"
+#include "autoplay/playthrough/whole_game.h"
 
 #include "app/navigation.h"
+#include "autoplay/playthrough/running_scene.h"
+#include "autoplay/playthrough/stage_players.h"
 #include "engine/engine.h"
-#include "game/playthrough/running_scene.h"
-#include "game/playthrough/stage_players.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/setting_panel.h"

@@ -1,6 +1,6 @@
-#include "game/playthrough/players/item_panel_player.h"
+#include "autoplay/playthrough/players/item_panel_player.h"
 
-#include "game/playthrough/running_scene.h"
+#include "autoplay/playthrough/running_scene.h"
 
 namespace play {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/playthrough/finger.h"
+#include "autoplay/playthrough/finger.h"
 #include "scenes/kit/item_panel.h"
 
 namespace play {

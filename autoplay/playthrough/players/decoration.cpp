@@ -1,5 +1,5 @@
-#include "game/playthrough/players/players.h"
-#include "game/playthrough/running_scene.h"
+#include "autoplay/playthrough/players/players.h"
+#include "autoplay/playthrough/running_scene.h"
 #include "scenes/decoration/decoration_stage.h"
 #include "scenes/mehndi/gajra_view.h"
 

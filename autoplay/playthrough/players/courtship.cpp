@@ -1,7 +1,7 @@
 #include <array>
 
-#include "game/playthrough/players/players.h"
-#include "game/playthrough/running_scene.h"
+#include "autoplay/playthrough/players/players.h"
+#include "autoplay/playthrough/running_scene.h"
 #include "scenes/courtship/call_view.h"
 #include "scenes/courtship/dating_view.h"
 

@@ -1,8 +1,8 @@
-#include "game/playthrough/stage_players.h"
+#include "autoplay/playthrough/stage_players.h"
 
 #include <array>
 
-#include "game/playthrough/players/players.h"
+#include "autoplay/playthrough/players/players.h"
 
 namespace play {
 

@@ -1,4 +1,4 @@
-#include "player/monkey_checks.h"
+#include "autoplay/monkey/monkey_checks.h"
 
 #include <sys/stat.h>
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "game/playthrough/players/players.h"
-#include "game/playthrough/running_scene.h"
+#include "autoplay/playthrough/players/players.h"
+#include "autoplay/playthrough/running_scene.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
 

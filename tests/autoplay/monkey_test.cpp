@@ -1,4 +1,4 @@
-#include "player/monkey.h"
+#include "autoplay/monkey/monkey.h"
 
 #include <gtest/gtest.h>
 

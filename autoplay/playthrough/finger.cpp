@@ -1,4 +1,4 @@
-#include "game/playthrough/finger.h"
+#include "autoplay/playthrough/finger.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // would, until its settings panel opens (or gives up; the caller checks the panel).
 #pragma once
 
-#include "game/playthrough/finger.h"
+#include "autoplay/playthrough/finger.h"
 
 namespace play {
 

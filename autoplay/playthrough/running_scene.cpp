@@ -1,4 +1,4 @@
-#include "game/playthrough/running_scene.h"
+#include "autoplay/playthrough/running_scene.h"
 
 #include "menus/setting_panel.h"
 

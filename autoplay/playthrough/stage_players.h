@@ -2,7 +2,7 @@
 // whole-game test so the two can never disagree about how a stage is finished.
 #pragma once
 
-#include "game/playthrough/finger.h"
+#include "autoplay/playthrough/finger.h"
 
 namespace play {
 

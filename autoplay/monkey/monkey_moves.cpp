@@ -1,4 +1,4 @@
-#include "player/monkey_moves.h"
+#include "autoplay/monkey/monkey_moves.h"
 
 #include <array>
 #include <cmath>
