@@ -8,7 +8,10 @@
 #include <ostream>
 #include <random>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
+#include "app/game_globals.h"
 #include "engine/engine.h"
 #include "player/runner.h"
 #include "player/script.h"
@@ -26,9 +29,30 @@ struct Played {
   std::vector<std::string> found, missing;
 };
 
+// The game's process-wide variables as the sweep found them: every run starts from them, as a
+// fresh process would, and not with the bride's look (say) that the run before it chose.
+class FreshGlobals {
+ public:
+  FreshGlobals() {
+    for (const GameGlobal& g : gameGlobals())
+      values_.push_back(std::visit([](auto* v) -> Value { return *v; }, g.value));
+  }
+  void restore() const {
+    for (size_t i = 0; i < values_.size(); ++i)
+      std::visit([&](auto* v) { *v = std::get<std::remove_pointer_t<decltype(v)>>(values_[i]); },
+                 gameGlobals()[i].value);
+  }
+
+ private:
+  using Value = std::variant<int, bool>;
+  std::vector<Value> values_;
+};
+
 // Plays the script with the pack folder given (empty: the generated one). Screenshots and dumps
 // only write files; the sweep leaves them out.
 Played play(const SweepConfig& config, const Script& script, const std::string& pack) {
+  static const FreshGlobals fresh;
+  fresh.restore();
   Played p;
   std::unique_ptr<Session> session = config.makeSession();
   session->config.pack = pack;

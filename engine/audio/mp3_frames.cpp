@@ -42,12 +42,30 @@ size_t frameLength(std::string_view b, size_t p) {
   return kbits == 0 ? 0 : size_t((mpeg1 ? 144 : 72) * kbits * 1000 / rate + padding);
 }
 
+uint32_t bigEndian(std::string_view b, size_t p) {
+  return uint32_t(at(b, p)) << 24 | uint32_t(at(b, p + 1)) << 16 | uint32_t(at(b, p + 2)) << 8 |
+         at(b, p + 3);
+}
+
+// The number of audio frames an Info (or Xing) frame at b[p] records, 0 when there is none: an
+// encoder writes one first, so a file cut where a frame ends still tells.
+uint32_t recordedFrames(std::string_view b, size_t p) {
+  const bool mpeg1 = ((at(b, p + 1) >> 3) & 3) == 3;
+  const bool mono = (at(b, p + 3) >> 6) == 3;
+  const size_t tag = p + 4 + (mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17));
+  if (tag + 12 > b.size() || (b.substr(tag, 4) != "Info" && b.substr(tag, 4) != "Xing") ||
+      !(bigEndian(b, tag + 4) & 1))
+    return 0;
+  return bigEndian(b, tag + 8);
+}
+
 }  // namespace
 
 bool mp3FramesRunWhole(std::string_view bytes, std::string& why) {
   size_t end = bytes.size();
   if (end >= 128 && bytes.substr(end - 128, 3) == "TAG") end -= 128;
   size_t p = firstFrame(bytes), frames = 0;
+  const uint32_t recorded = p + 4 <= end ? recordedFrames(bytes, p) : 0;
   while (p + 4 <= end) {
     const size_t length = frameLength(bytes, p);
     if (length == 0) {
@@ -57,7 +75,8 @@ bool mp3FramesRunWhole(std::string_view bytes, std::string& why) {
     p += length;
     ++frames;
   }
-  if (frames == 0 || p != end) {
+  // The Info frame does not count itself.
+  if (frames == 0 || p != end || (recorded != 0 && recorded != frames - 1)) {
     why = frames == 0 ? "an MP3 with no frames" : "an MP3 cut short";
     return false;
   }

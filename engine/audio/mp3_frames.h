@@ -1,6 +1,7 @@
 // Whether an MP3's bytes are whole. The decoder plays a file cut short as far as it goes and says
 // nothing, so the frames are walked from the first to the last by their headers' lengths: a whole
-// file ends exactly where its last frame does (or its ID3v1 tag after it).
+// file ends exactly where its last frame does (or its ID3v1 tag after it), and holds as many
+// frames as its Info frame, when it has one, records.
 #pragma once
 
 #include <string>

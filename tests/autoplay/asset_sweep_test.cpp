@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/choice_globals.h"
 #include "engine/engine.h"
 #include "player/runner.h"
 #include "tests/player/probe_scene.h"
@@ -95,6 +96,22 @@ TEST(AssetSweep, ADamagedFileThatGoesUnreportedIsNamedForEachDamage) {
        {true,
         player::kRunOk,
         {"1 of 1 names damaged three ways one at a time, 0 failures", "3 runs"}}});
+}
+
+// A run that leaves a global changed must not change what the next run looks up.
+void launchLookingUpTheIconOnce() {
+  auto& assets = eng::engine().assets();
+  if (WhichHairTouch == 0 && assets.find("M_Icon.png").empty())
+    assets.reportMissing("M_Icon.png", "picture");
+  WhichHairTouch = 1;
+  probe::launchProbe();
+}
+
+TEST(AssetSweep, EveryRunStartsWithTheGlobalsOfAFreshProcess) {
+  WhichHairTouch = 0;
+  expectSweeps(false, launchLookingUpTheIconOnce,
+               {{true, player::kRunOk, {"1 of 1 names hidden one at a time, 0 failures"}}});
+  WhichHairTouch = 0;
 }
 
 }  // namespace

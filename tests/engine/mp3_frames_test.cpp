@@ -40,6 +40,8 @@ TEST(Mp3Frames, OnlyFramesThatRunToTheEndAreWhole) {
       {"with tags before and after", id3v2 + whole + id3v1, true},
       {"cut to a third", whole.substr(0, whole.size() / 3), false},
       {"one byte short", whole.substr(0, whole.size() - 1), false},
+      // Frame by frame it looks whole; its Info frame counts one more.
+      {"without its last frame", whole.substr(0, whole.rfind("\xFF\xFB")), false},
       {"empty", "", false},
       {"noise", noise(whole.size()), false},
       {"noise after whole frames", whole + noise(600), false},

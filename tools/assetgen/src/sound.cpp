@@ -303,7 +303,8 @@ std::vector<uint8_t> EncodeMp3(const std::vector<float>& samples) {
   lame_set_VBR(gf, vbr_off);
   lame_set_brate(gf, 96);
   lame_set_quality(gf, 5);
-  lame_set_bWriteVbrTag(gf, 0);
+  // An Info frame first, with the number of frames: the game tells a file cut short by it.
+  lame_set_bWriteVbrTag(gf, 1);
   lame_init_params(gf);
   std::vector<short> pcm(samples.size());
   for (size_t i = 0; i < samples.size(); ++i)
@@ -312,8 +313,10 @@ std::vector<uint8_t> EncodeMp3(const std::vector<float>& samples) {
   int n = lame_encode_buffer(gf, pcm.data(), pcm.data(), static_cast<int>(pcm.size()), out.data(),
                              static_cast<int>(out.size()));
   int m = n < 0 ? n : lame_encode_flush(gf, out.data() + n, static_cast<int>(out.size()) - n);
+  // The Info frame written first holds room only; it is filled in once every frame is out.
+  const size_t info = n < 0 || m < 0 ? 0 : lame_get_lametag_frame(gf, out.data(), out.size());
   lame_close(gf);
-  if (n < 0 || m < 0) return {};
+  if (n < 0 || m < 0 || info == 0) return {};
   out.resize(static_cast<size_t>(n + m));
   return out;
 }
