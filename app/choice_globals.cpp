@@ -13,3 +13,6 @@ int WhichBindiTouch = 0;
 int WhichEyeBrowTouch = 0;
 int WhichDressTouch = 0;
 int WhichJewelleryTouch = 0;
+int WhichKurtaTouch = 0;
+int WhichTrousersTouch = 0;
+int WhichTurbanTouch = 0;

@@ -1,6 +1,7 @@
-// The bride's look, chosen in the makeup and dress-up stages and shown again when she comes back
-// and in the photoshoot: one process-wide number per part, the design chosen last, 0 while none
-// has been chosen. Never stored; every run starts with the start look.
+// The couple's look, the bride's chosen in the makeup and dress-up stages and the groom's in his
+// dress-up, shown again when they come back and in the photoshoot: one process-wide number per
+// part, the design chosen last, 0 while none has been chosen. Never stored; every run starts
+// with the start look.
 #pragma once
 
 extern int WhichHairTouch;
@@ -17,3 +18,7 @@ extern int WhichBindiTouch;
 extern int WhichEyeBrowTouch;
 extern int WhichDressTouch;
 extern int WhichJewelleryTouch;
+// The groom's outfit.
+extern int WhichKurtaTouch;
+extern int WhichTrousersTouch;
+extern int WhichTurbanTouch;

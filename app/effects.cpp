@@ -23,11 +23,17 @@ void TapButtonSound() {
   PlaySound("TapSound.mp3");
 }
 
+bool playSoundUnlessBusy(eng::Node* guard, const std::string& name, float seconds) {
+  if (guard->runningActions() > 0) return false;
+  guard->run(eng::act::delay(seconds));
+  PlaySound(name);
+  return true;
+}
+
 void AppriciationSound(eng::Node* node) {
-  if (!node || node->runningActions() > 0) return;
-  node->run(eng::act::delay(kAppreciationCooldown));
+  if (!node) return;
   const int which = eng::engine().random().range(1, kAppreciationSounds);
-  PlaySound("Appreciation" + std::to_string(which) + ".mp3");
+  playSoundUnlessBusy(node, "Appreciation" + std::to_string(which) + ".mp3", kAppreciationCooldown);
 }
 
 void ScaleInOutEffectOnce(eng::Node* node) {
@@ -61,6 +67,11 @@ eng::ParticleSystem* ToolBurst(eng::Node* parent, eng::Vec2 at, int z) {
 eng::ParticleSystem* PhaseBurst(eng::Node* parent, int z) {
   return AddParticle(parent, kPhaseBurstAt, /*stopAtOnce=*/false, /*autoRemove=*/true, z,
                      /*toolComplete=*/false);
+}
+
+void rewardStep(eng::Node* layer, eng::Vec2 at, int z) {
+  ToolBurst(layer, at, z);
+  AppriciationSound(layer);
 }
 
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position) {

@@ -13,6 +13,9 @@ void TapSound();
 void TapButtonSound();
 // Any sound effect by file name, once.
 void PlaySound(const std::string& name);
+// The sound, unless guard runs an action; guard then runs a delay of the seconds, so the sound
+// does not come again within them. False (and silence) while guard is busy.
+bool playSoundUnlessBusy(eng::Node* guard, const std::string& name, float seconds);
 // One of "Appreciation1.mp3" … "Appreciation7.mp3", unless node runs an action; node then
 // runs a 3 s delay, so a second call within 3 s is silent. Callers pass the scene layer.
 void AppriciationSound(eng::Node* node);
@@ -31,6 +34,9 @@ eng::ParticleSystem* AddParticle(eng::Node* parent, eng::Vec2 position, bool sto
 // finished phase bursts from below the bottom edge. Both remove themselves when done.
 eng::ParticleSystem* ToolBurst(eng::Node* parent, eng::Vec2 at, int z = 10);
 eng::ParticleSystem* PhaseBurst(eng::Node* parent, int z = 10);
+// A step of a stage done: the tool burst at a point of the scene layer and the appreciation
+// sound, whose cool-down runs on the layer.
+void rewardStep(eng::Node* layer, eng::Vec2 at, int z = 10);
 
 // A sprite of the picture, at position in parent's space, added to parent (which owns it).
 eng::Sprite* createSprite(eng::Node* parent, const std::string& name, eng::Vec2 position);

@@ -32,18 +32,11 @@ int GameApplication::instances() {
   return liveApplications;
 }
 
-void GameApplication::chooseSurfaceAttributes() {
-  eng::Engine::surfaceAttributes() = {
-      .red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
-}
-
 bool GameApplication::launched() {
   auto& e = eng::engine();
   // A host that recreates its surface keeps the view it already has.
   if (!e.hasView()) e.createView("gameView");
   isIphone5 = true;
-  e.setShowStats(false);
-  e.setProjection(eng::Projection::TwoD);
   setFrameInterval(1.0f / 60.0f);
 
   auto& view = e.view();

@@ -1,5 +1,5 @@
-// The one application object the engine drives: it chooses the drawing surface, sets the game
-// up at launch and silences or restores audio as the app leaves and regains the foreground.
+// The one application object the engine drives: it sets the game up at launch and silences or
+// restores audio as the app leaves and regains the foreground.
 #pragma once
 
 #include "engine/application.h"
@@ -13,7 +13,6 @@ class GameApplication : public eng::Application {
   bool launched() override;
   void enteredBackground() override;
   void enteringForeground() override;
-  void chooseSurfaceAttributes() override;
 
   // How many application objects exist; the start hook keeps it at one.
   static int instances();

@@ -23,6 +23,9 @@ const std::array kGlobals{
     GameGlobal{"WhichEyeBrowTouch", &WhichEyeBrowTouch},
     GameGlobal{"WhichDressTouch", &WhichDressTouch},
     GameGlobal{"WhichJewelleryTouch", &WhichJewelleryTouch},
+    GameGlobal{"WhichKurtaTouch", &WhichKurtaTouch},
+    GameGlobal{"WhichTrousersTouch", &WhichTrousersTouch},
+    GameGlobal{"WhichTurbanTouch", &WhichTurbanTouch},
 };
 }  // namespace
 

@@ -13,35 +13,55 @@ constexpr float kBackFadeSeconds = 0.5f;
 constexpr float kLeaveFadeSeconds = 1.0f;
 constexpr const char* kEnableTouchKey = "EnableTouch";
 constexpr const char* kRegisterKey = "setTouchRegister";
+// What every screen lays out in; a landscape window shows it whole, at the window's height.
+constexpr eng::Size kPortraitDesign{768, 1024};
 }  // namespace
 
 bool SceneLayer::init() {
   if (!eng::Layer::init()) return false;
+  // Every screen lays out in the portrait design and scales about its middle, in either shape
+  // of window.
+  setContentSize(kPortraitDesign);
   if (setup_.wideLayout) applyWideLayout();
   build();
-  if (SettingPanel** global = panelGlobal()) *global = settingPanel;
+  if (setup_.panelGlobal) *setup_.panelGlobal = settingPanel;
   registerInput();
   return true;
 }
 
 // Only if it still names this screen's panel, so a replay that built a new one keeps it.
 SceneLayer::~SceneLayer() {
-  SettingPanel** global = panelGlobal();
+  SettingPanel** global = setup_.panelGlobal;
   if (global && settingPanel && *global == settingPanel) *global = nullptr;
-}
-
-SettingPanel** SceneLayer::panelGlobal() const {
-  const StageRow* row = setup_.stage > 0 ? findStage(setup_.stage) : nullptr;
-  return row ? row->panelGlobal : nullptr;
 }
 
 void SceneLayer::applyWideLayout() {
   if (!isIphone5) return;
   wideMargin = kWideMargin;
-  if (isLandscape())
-    setScaleX(kWideSqueeze);
-  else
-    setScaleY(kWideSqueeze);
+  setScaleY(kWideSqueeze);
+}
+
+void SceneLayer::fitToWindow() {
+  if (!isLandscape()) return;
+  const eng::Size window = eng::engine().view().designSize();
+  const float fit = window.height / kPortraitDesign.height;
+  setScaleX(scaleX() * fit);
+  setScaleY(scaleY() * fit);
+  // The layer scales about the layout's middle; this puts that middle at the window's.
+  setPosition(
+      {(window.width - kPortraitDesign.width) / 2, (window.height - kPortraitDesign.height) / 2});
+}
+
+void SceneLayer::standOnTheWindow() {
+  fitToWindow();
+  const eng::Affine own = nodeToParent();
+  const eng::Affine wanted = parent() ? parent()->nodeToWorld().inverse() * own : own;
+  // A layer scales about its anchor; its position is its lower-left corner.
+  const eng::Size size = contentSize();
+  const eng::Vec2 pivot{anchor().x * size.width, anchor().y * size.height};
+  setScaleX(wanted.a);
+  setScaleY(wanted.d);
+  setPosition({wanted.tx - pivot.x + wanted.a * pivot.x, wanted.ty - pivot.y + wanted.d * pivot.y});
 }
 
 void SceneLayer::convert(const eng::Touch& touch) {

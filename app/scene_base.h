@@ -29,7 +29,7 @@
 class SettingPanel;
 
 // The wide layout: the margin edge elements are pushed outward by, and the squeeze of the
-// layer along the window's long axis.
+// layer's height.
 constexpr float kWideMargin = 130;
 constexpr float kWideSqueeze = 0.8f;
 
@@ -54,7 +54,7 @@ enum class TouchGate { OwnListener, GlobalDispatch };
 struct SceneSetup {
   // The game's class name, for the state dump.
   const char* name = nullptr;
-  // Squeeze the layer by 0.8 along the window's long axis and keep a margin of 130.
+  // Squeeze the layer's height by 0.8 and keep a margin of 130.
   bool wideLayout = true;
   // Seconds from the build to setTouchRegister; none registers the listeners in the build.
   std::optional<float> registerAfter{};
@@ -62,9 +62,9 @@ struct SceneSetup {
   TouchGate gate = TouchGate::OwnListener;
   // Log every touch end with a running number (a developer aid for placing things).
   bool logTouchEnds = false;
-  // The stage this screen plays, 0 for none: the screen keeps its settings panel in the
-  // stage's panel global (if its row has one) for as long as it lives.
-  int stage = 0;
+  // The global through which the screen's own handlers reach its settings panel, if it has
+  // one: it holds the panel for as long as the screen lives.
+  SettingPanel** panelGlobal = nullptr;
 };
 
 // The part of the skeleton both families share.
@@ -74,6 +74,13 @@ class SceneLayer : public eng::Layer {
   const char* gameClass() const override { return setup_.name; }
   // The build step: the engine layer, the wide layout, the screen, then its input.
   bool init() final;
+
+  // In a landscape window, shows the portrait layout whole: scaled to the window's height and
+  // centred, the scenery reaching out to the sides. For a screen that is its scene's layer.
+  void fitToWindow();
+  // For a screen shown inside another (the settings panel's waiting overlay): undoes the scales
+  // and shifts it inherits, so it stands on the window as it would as its scene's layer.
+  void standOnTheWindow();
 
   eng::Vec2 lastTouchPoint() const { return touchPoint; }
   float wideLayoutMargin() const { return wideMargin; }
@@ -123,7 +130,6 @@ class SceneLayer : public eng::Layer {
  private:
   void applyWideLayout();
   void convert(const eng::Touch& touch);
-  SettingPanel** panelGlobal() const;
 
   SceneSetup setup_;
 };
@@ -179,7 +185,10 @@ class Screen : public Family {
   // A scene without the layer when its build step fails.
   static std::shared_ptr<eng::Scene> scene() {
     auto scene = eng::Scene::create();
-    if (auto layer = make()) scene->addChild(std::move(layer));
+    if (auto layer = make()) {
+      layer->fitToWindow();
+      scene->addChild(std::move(layer));
+    }
     return scene;
   }
 

@@ -1,9 +1,11 @@
-// The window's shape picks between a screen's portrait and landscape layout.
+// Every screen lays out in the portrait design, 768 by 1024; a window wider than tall shows that
+// layout whole, scaled down and centred (SceneLayer::fitToWindow), its scenery reaching out to
+// the sides.
 #pragma once
 
 #include "engine/engine.h"
 
-// Wider than tall: the 1024 by 768 design. A square window plays the portrait one.
+// Wider than tall. A square window plays as a portrait one.
 inline bool isLandscape() {
   const eng::Size window = eng::engine().windowSize();
   return window.width > window.height;
@@ -11,5 +13,5 @@ inline bool isLandscape() {
 
 // The middle of the design area, where full-screen pictures stand.
 inline eng::Vec2 screenCentre() {
-  return isLandscape() ? eng::Vec2{512, 384} : eng::Vec2{384, 512};
+  return {384, 512};
 }

@@ -13,6 +13,7 @@
 #include "app/navigation.h"
 #include "bench/bench_support.h"
 #include "engine/engine.h"
+#include "game/stage_list.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BM_SceneBuild(benchmark::State& state) {
   state.SetLabel(which == 0 ? "LevelMap" : "Stage " + std::to_string(which));
 }
 BENCHMARK(BM_SceneBuild)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 14, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, kStageCount, 1), {0, 1}})
     ->ArgNames({"", "drawn"})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

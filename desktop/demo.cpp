@@ -1,13 +1,12 @@
 #include "desktop/demo.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
 #include <vector>
 
-#include "autoplay/playthrough/stage_players.h"
+#include "app/navigation.h"
 #include "autoplay/playthrough/whole_game.h"
 #include "desktop/contact_sheet.h"
 #include "desktop/session_finger.h"
@@ -15,7 +14,7 @@
 namespace desktop {
 
 namespace {
-constexpr int kStages = 14, kSheetColumns = 7;
+constexpr int kSheetColumns = 7;
 // In a window the last stage stays in view a moment before the demo ends.
 constexpr double kLastLook = 3;
 
@@ -25,12 +24,21 @@ std::string stageFile(int stage) {
   return name;
 }
 
+std::string stageTitle(int stage) {
+  const StageRow* row = findStage(stage);
+  return row ? row->title : "";
+}
+
 // Headless, every stage's picture: where its player says the stage looks its best, or else
-// when its panel has opened.
+// when its panel has opened. As many as the game has stages.
 class Photographer final : public play::Watcher {
  public:
   Photographer(Session& s, std::string folder, std::ostream& out, bool takesPictures)
-      : s_(s), folder_(std::move(folder)), out_(out), takesPictures_(takesPictures) {}
+      : s_(s),
+        folder_(std::move(folder)),
+        out_(out),
+        takesPictures_(takesPictures),
+        pictures_(size_t(stageCount())) {}
 
   void arrived(int stage, play::Route) override {
     current_ = stage;
@@ -38,7 +46,7 @@ class Photographer final : public play::Watcher {
   }
   void finished(int stage) override {
     if (pictures_[size_t(stage - 1)].empty()) take();
-    out_ << "  stage " << stage << ", " << play::stageTitle(stage) << ": "
+    out_ << "  stage " << stage << ", " << stageTitle(stage) << ": "
          << (takesPictures_ ? pictures_[size_t(stage - 1)] : "finished") << " ("
          << std::lround(eng::engine().time() - arrivedAt_) << " s)\n";
   }
@@ -54,14 +62,13 @@ class Photographer final : public play::Watcher {
   // The gallery of every stage, those not reached shown by name.
   std::optional<std::string> writeGallery() const {
     std::vector<SheetTile> tiles;
-    for (int stage = 1; stage <= kStages; ++stage) {
+    for (int stage = 1; stage <= stageCount(); ++stage) {
       const std::string& picture = pictures_[size_t(stage - 1)];
-      tiles.push_back(
-          {picture, std::to_string(stage) + "  " + play::stageTitle(stage), "not reached"});
+      tiles.push_back({picture, std::to_string(stage) + "  " + stageTitle(stage), "not reached"});
     }
     const std::string path = folder_ + "/" + kGalleryFile;
-    const std::string bad =
-        writeContactSheet("Wedding Day: the fourteen stages", tiles, kSheetColumns, path);
+    const std::string title = "Wedding Day: the " + std::to_string(tiles.size()) + " stages";
+    const std::string bad = writeContactSheet(title, tiles, kSheetColumns, path);
     if (!bad.empty()) return bad;
     out_ << "demo: every stage on one sheet: " << path << '\n';
     return std::nullopt;
@@ -75,7 +82,7 @@ class Photographer final : public play::Watcher {
   bool takesPictures_;
   int current_ = 0;
   double arrivedAt_ = 0;
-  std::array<std::string, kStages> pictures_{};
+  std::vector<std::string> pictures_;
   std::string failure_;
 };
 }  // namespace

@@ -1,7 +1,7 @@
 // The self-playing demo: the whole wedding played by itself, stage after stage, as a player
-// would (game/playthrough/). In a window it plays at the display's pace with a finger in place of
-// the mouse pointer; headless it plays as fast as it goes and writes a screenshot of every
-// stage and a contact sheet of them all, and says where they are.
+// would (autoplay/playthrough/). In a window it plays at the display's pace with a finger in place
+// of the mouse pointer; headless it plays as fast as it goes and writes a screenshot of every stage
+// and a contact sheet of them all, and says where they are.
 #pragma once
 
 #include <iosfwd>

@@ -11,8 +11,6 @@ class Application {
   // The app moved to the background / is coming back to the foreground.
   virtual void enteredBackground() = 0;
   virtual void enteringForeground() = 0;
-  // Asked before the view exists, to choose the drawing surface's attributes.
-  virtual void chooseSurfaceAttributes() {}
 
   // Frame interval setters, in seconds and in frames per second; both set the engine's.
   void setFrameInterval(float seconds);

@@ -83,11 +83,6 @@ Engine::~Engine() {
   running_.reset();
 }
 
-SurfaceAttributes& Engine::surfaceAttributes() {
-  static SurfaceAttributes attrs;
-  return attrs;
-}
-
 void Engine::setWindowSize(Size pixels) {
   window_ = pixels;
   if (view_) view_->setFrameSize(pixels);

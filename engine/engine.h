@@ -24,8 +24,6 @@
 
 namespace eng {
 
-enum class Projection { TwoD, ThreeD };
-
 // A fade from one scene to the next: the outgoing one darkens for half the time, then the
 // incoming one brightens from black.
 struct Transition {
@@ -66,13 +64,8 @@ class Engine {
   bool hasStore() const { return store_ != nullptr; }
   Renderer& renderer() { return *renderer_; }
   void setRenderer(std::unique_ptr<Renderer> r);
-  static SurfaceAttributes& surfaceAttributes();
 
   // --- settings the application chooses at launch
-  void setShowStats(bool on) { showStats_ = on; }
-  bool showStats() const { return showStats_; }
-  void setProjection(Projection p) { projection_ = p; }
-  Projection projection() const { return projection_; }
   // Seconds per frame, which the player's loop paces and steps by; anything outside
   // (0, 1] s is logged and ignored.
   void setFrameInterval(float seconds);
@@ -143,8 +136,6 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<SettingsStore> store_;
   std::unique_ptr<Renderer> renderer_;
-  bool showStats_ = false;
-  Projection projection_ = Projection::ThreeD;
   float frameInterval_ = 1.0f / 60.0f;
   Application* app_ = nullptr;
 

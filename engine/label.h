@@ -26,7 +26,6 @@ class Label : public Node {
 
   const std::string& text() const { return text_; }
   void setText(const std::string& utf8);
-  float fontSize() const { return size_; }
   void setFontSize(float size);
   // The font file the label draws with, "" when none could be found.
   const std::string& fontPath() const { return fontPath_; }

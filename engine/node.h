@@ -65,7 +65,6 @@ class Node : public std::enable_shared_from_this<Node> {
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }
   // Layers stand with their lower-left corner at their position but still scale about the anchor.
-  bool anchorIgnoredForPosition() const { return ignoreAnchor_; }
   void setAnchorIgnoredForPosition(bool on) { ignoreAnchor_ = on; }
 
   Affine nodeToParent() const;

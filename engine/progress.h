@@ -28,7 +28,6 @@ class Progress : public Node {
   Vec2 midpoint() const { return midpoint_; }
   void setMidpoint(Vec2 m) { midpoint_ = m; }
   // Per axis, 1 grows along it, 0 shows it whole (bars only).
-  Vec2 barChangeRate() const { return rate_; }
   void setBarChangeRate(Vec2 r) { rate_ = r; }
   float percentage() const { return percent_; }
   // Clamped to 0–100.

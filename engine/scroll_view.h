@@ -28,7 +28,6 @@ class ScrollView : public Node, public DrawsSubtree {
   void setContentSize(Size view) override;
 
   void setBounceEnabled(bool on) { bounce_ = on; }
-  bool bounceEnabled() const { return bounce_; }
   void setScrollBarEnabled(bool on) { scrollBar_ = on; }
   bool scrollBarEnabled() const { return scrollBar_; }
   void setEnabled(bool on) { enabled_ = on; }

@@ -8,11 +8,6 @@
 
 namespace eng {
 
-// Bits per channel and buffers the drawing surface is asked for, before the view exists.
-struct SurfaceAttributes {
-  int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8, samples = 0;
-};
-
 class View {
  public:
   explicit View(std::string name) : name_(std::move(name)) {}

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/navigation.h"
+#include "game/stage_list.h"
 #include "menus/level_screen.h"
 #include "menus/main_screen.h"
 #include "menus/splash_screen.h"
@@ -27,39 +28,16 @@ SceneMaker maker() {
   return [] { return Screen::scene(); };
 }
 
-// After stages 4, 7 and 9 the panel sends the player to the map; stages 8 and 10 open from the
-// panel only once their video lock is undone.
+#define WEDDING_STAGE_ROW(number_, Scene, title_, player, ...) \
+  StageRow{.number = number_,                                  \
+           .title = title_,                                    \
+           .gameClass = #Scene,                                \
+           .make = maker<Scene>(),                             \
+           __VA_ARGS__},
 std::vector<StageRow> stageRows() {
-  return {
-      {.number = 1, .make = maker<CallView>(), .advertOnArrival = true},
-      {.number = 2, .make = maker<Dating_View>()},
-      {.number = 3, .make = maker<CardDecoration>()},
-      {.number = 4, .make = maker<StageDecoration>()},
-      {.number = 5,
-       .make = maker<Hand_Mahendi_View>(),
-       .panelNext = PanelLeadsTo::LevelMap,
-       .panelGlobal = &setting_HMV},
-      {.number = 6, .make = maker<Leg_Mahendi_View>(), .panelGlobal = &setting_LMV},
-      {.number = 7, .make = maker<Gajra_View>(), .advertOnArrival = true},
-      {.number = 8,
-       .make = maker<Ganpati_Sthapan>(),
-       .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
-       .unlockKey = keys::kVideoLocks[1]},
-      {.number = 9, .make = maker<HaldiMaking>(), .handOver = maker<Haldi>()},
-      {.number = 10,
-       .make = maker<MakeupView>(),
-       .panelNext = PanelLeadsTo::LevelMapUnlessUnlocked,
-       .unlockKey = keys::kVideoLocks[2],
-       .advertOnArrival = true},
-      {.number = 11, .make = maker<DressupView>()},
-      {.number = 12, .make = maker<MenDressup>()},
-      {.number = 13,
-       .make = maker<Mandap_Decoration>(),
-       .advertOnArrival = true,
-       .panelGlobal = &setting},
-      {.number = 14, .make = maker<Photoshoot>()},
-  };
+  return {WEDDING_STAGES(WEDDING_STAGE_ROW)};
 }
+#undef WEDDING_STAGE_ROW
 }  // namespace
 
 void installSceneTable() {

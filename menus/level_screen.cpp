@@ -12,9 +12,9 @@
 
 namespace {
 constexpr int kBurstZ = 10;
-constexpr float kCardTopPortrait = 954, kCardTopLandscape = 698;
+constexpr float kCardTop = 954;
 constexpr float kNextX = 709, kPreviousX = 70, kHomeX = 70;
-constexpr float kHomeYPortrait = 824, kHomeYLandscape = 568;
+constexpr float kHomeY = 824;
 constexpr float kCardGrowSeconds = 1.0f;
 constexpr float kStartingHold = 1.0f, kRedirectAfter = 0.5f;
 
@@ -39,15 +39,14 @@ LevelScreen::LevelScreen()
               .logTouchEnds = true}) {}
 
 void LevelScreen::build() {
-  const bool landscape = isLandscape();
   const float midY = screenCentre().y;
   createSprite(this, "MD_Bg.png", screenCentre(), 1);
 
   // One card per stage of the stage table.
   cards_.resize(size_t(stageCount()));
+  pages_ = {.count = cardCount()};
   for (int i = 0; i < cardCount(); ++i) {
-    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png",
-                             {384, landscape ? kCardTopLandscape : kCardTopPortrait}, 1);
+    cards_[i] = createSprite(this, "Level" + std::to_string(i + 1) + ".png", {384, kCardTop}, 1);
     cards_[i]->setAnchor({0.5f, 1});
     cards_[i]->setScale(0);
   }
@@ -58,18 +57,22 @@ void LevelScreen::build() {
   previous_->setOpacity(ui::kUsedUp);
   previous_->setFlipX(true);
   wobble(previous_, 0.5f, 0.5f);
-  home_ = createSprite(this, "home.png", {kHomeX, landscape ? kHomeYLandscape : kHomeYPortrait}, 1);
+  home_ = createSprite(this, "home.png", {kHomeX, kHomeY}, 1);
   wobble(home_, 1.0f, 1.0f);
 
   // Coming back from a stage, the map opens on that stage's card.
   if (whichLevel >= 1 && whichLevel <= cardCount()) {
-    page_ = whichLevel - 1;
-    eng::logf(eng::LogLevel::Debug, "menus", "next%d", page_);
+    pages_.page = whichLevel - 1;
+    eng::logf(eng::LogLevel::Debug, "menus", "next%d", pages_.page);
   }
   if (cards_.empty()) return;
-  cards_[page_]->setScale(1);
-  if (page_ >= 1) previous_->setOpacity(ui::kUsable);
-  if (page_ >= cardCount() - 1) next_->setOpacity(ui::kUsedUp);
+  cards_[pages_.page]->setScale(1);
+  showArrows();
+}
+
+void LevelScreen::showArrows() {
+  next_->setOpacity(pages_.hasNext() ? ui::kUsable : ui::kUsedUp);
+  previous_->setOpacity(pages_.hasPrevious() ? ui::kUsable : ui::kUsedUp);
 }
 
 void LevelScreen::NextPreviousMethod() {
@@ -77,9 +80,8 @@ void LevelScreen::NextPreviousMethod() {
     card->stopAllActions();
     card->setScale(0);
   }
-  next_->setOpacity(page_ == cardCount() - 1 ? ui::kUsedUp : ui::kUsable);
-  previous_->setOpacity(page_ == 0 ? ui::kUsedUp : ui::kUsable);
-  cards_[page_]->run(
+  showArrows();
+  cards_[pages_.page]->run(
       eng::act::elasticOut(eng::act::scaleTo(kCardGrowSeconds, 1.0f), kCardGrowSeconds));
 }
 
@@ -89,25 +91,24 @@ bool LevelScreen::arrowTakesTap(const eng::Sprite* arrow) const {
          arrow->opacity() == ui::kUsable;
 }
 
-void LevelScreen::turnPage(eng::Sprite* arrow, int by) {
+void LevelScreen::turnPage(eng::Sprite* arrow, bool forward) {
   TapSound();
   ScaleInOutEffectOnce(arrow);
-  page_ += by;
-  NextPreviousMethod();
+  if (forward ? pages_.next() : pages_.previous()) NextPreviousMethod();
 }
 
 bool LevelScreen::touchBegan(const eng::Touch&) {
   if (arrowTakesTap(next_)) {
-    turnPage(next_, +1);
+    turnPage(next_, /*forward=*/true);
   } else if (home_->boundingBox().contains(touchPoint)) {
     TapSound();
     ScaleInOutEffectOnce(home_);
     eng::engine().replaceScene(makeMainMenuScene(), 1.0f);
   } else if (arrowTakesTap(previous_)) {
-    turnPage(previous_, -1);
-  } else if (!cards_.empty() && cards_[page_]->boundingBox().contains(touchPoint)) {
+    turnPage(previous_, /*forward=*/false);
+  } else if (!cards_.empty() && cards_[pages_.page]->boundingBox().contains(touchPoint)) {
     // Only the shown card has a size; the others stand folded to a point.
-    startStage(page_);
+    startStage(pages_.page);
   }
   return true;
 }
@@ -115,8 +116,7 @@ bool LevelScreen::touchBegan(const eng::Touch&) {
 void LevelScreen::startStage(int index) {
   HoldTouchOFF(kStartingHold);
   whichLevel = index + 1;
-  ToolBurst(this, cards_[index]->position(), kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, cards_[index]->position(), kBurstZ);
   schedule("LevelRedirect", kRedirectAfter, [this] { LevelRedirect(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/pager.h"
 #include "app/scene_base.h"
 #include "engine/sprite.h"
 
@@ -17,7 +18,7 @@ class LevelScreen final : public Screen<LevelScreen, ListenerGated> {
   // Starts the scene of whichLevel through a 1 s fade; a stage without a scene stays here.
   void LevelRedirect();
 
-  int page() const { return page_; }
+  int page() const { return pages_.page; }
   int cardCount() const { return int(cards_.size()); }
   eng::Sprite* card(int index) const { return cards_[index]; }
   eng::Sprite* nextArrow() const { return next_; }
@@ -31,12 +32,15 @@ class LevelScreen final : public Screen<LevelScreen, ListenerGated> {
 
   // An arrow takes a tap only while it is active and not already popping.
   bool arrowTakesTap(const eng::Sprite* arrow) const;
-  void turnPage(eng::Sprite* arrow, int by);
+  // Each arrow is active while there is a page its way.
+  void showArrows();
+  void turnPage(eng::Sprite* arrow, bool forward);
   void startStage(int index);
 
   std::vector<eng::Sprite*> cards_;
   eng::Sprite* next_ = nullptr;
   eng::Sprite* previous_ = nullptr;
   eng::Sprite* home_ = nullptr;
-  int page_ = 0;
+  // A card a page.
+  ui::Pager pages_;
 };

@@ -67,8 +67,9 @@ void MainScreen::build() {
   rate_ = smallButton("MS_Rateus.png", {154, 174});
   moreGames_ = smallButton("More-App.png", {154, 68});
 
+  // blinks on the eyes of the groom and the bride, who stand side by side on the floor
   addTwinkle({383, 645}, 0.2f, 0.2f);
-  addTwinkle({537, 830}, 0.2f, 0.22f);
+  addTwinkle({564, 645}, 0.2f, 0.22f);
 }
 
 // The first jump carries the title across; every later one hops in place.
@@ -96,7 +97,8 @@ void MainScreen::touchCancelled(const eng::Touch&) {
 }
 
 bool MainScreen::touchBegan(const eng::Touch&) {
-  if (guardBusy()) return true;
+  // A tap on the exit popup is the popup's alone: its no must not press play beneath it.
+  if (guardBusy() || childByTag(kExitPopupTag)) return true;
   auto hit = [this](const eng::Sprite* s) { return s->boundingBox().contains(touchPoint); };
   if (hit(play_))
     play();

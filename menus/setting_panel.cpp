@@ -5,7 +5,6 @@
 #include "app/effects.h"
 #include "app/game_state.h"
 #include "app/navigation.h"
-#include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/splash_screen.h"
@@ -16,7 +15,9 @@ constexpr std::array<const char*, SettingPanel::kButtonCount> kPictures{
 
 constexpr float kToggleX = 60;
 constexpr float kButtonSpacing = 100;
-constexpr float kRowTopPortrait = 824, kRowTopLandscape = 568;
+// The row runs along the top edge, above the figures and what the player chose or earned: lower,
+// it would cover a finished stage's turban, tikka or reward.
+constexpr float kRowTop = 965;
 
 // The settings button's tag says whether the row is out.
 constexpr int kFoldedOutTag = 10, kFoldedInTag = 1;
@@ -51,7 +52,7 @@ SettingPanel::SettingPanel()
               .logTouchEnds = true}) {}
 
 void SettingPanel::build() {
-  if (isIphone5) (isLandscape() ? xMargin_ : yMargin_) = kWideMargin;
+  if (isIphone5) yMargin_ = kWideMargin;
   for (int b = 0; b < kButtonCount; ++b)
     // Built parked and moved into place by createSettingPanel.
     buttons_[b] = createSprite(this, kPictures[b], ui::kParked, 1);
@@ -62,9 +63,8 @@ void SettingPanel::build() {
 
 void SettingPanel::createSettingPanel(orientation layout) {
   layout_ = layout;
-  const float top = isLandscape() ? kRowTopLandscape : kRowTopPortrait;
   for (int b = 0; b < kButtonCount; ++b)
-    positions_[b] = {kToggleX - xMargin_ + kButtonSpacing * b, yMargin_ + top};
+    positions_[b] = {kToggleX + kButtonSpacing * b, yMargin_ + kRowTop};
   for (int b = 0; b < kButtonCount; ++b) {
     buttons_[b]->setPosition(positions_[Toggle]);
     if (b != Toggle) buttons_[b]->setScale(0);
@@ -183,14 +183,11 @@ void SettingPanel::nextStage() {
 }
 
 // The splash layer covers the stage with its picture and a filling bar. It is built for a
-// screen of its own, so here it undoes the squeeze the stage's layer puts on the panel.
+// screen of its own, so here it undoes what the stage's layer does to the panel.
 void SettingPanel::showWaitingOverlay() {
   auto overlay = SplashScreen::make();
   if (!overlay) return;
-  auto* shown = addChild(std::move(overlay), kOverlayZ, kOverlayTag);
-  const eng::Affine inherited = nodeToWorld();
-  shown->setScaleX(shown->scaleX() / inherited.a);
-  shown->setScaleY(shown->scaleY() / inherited.d);
+  addChild(std::move(overlay), kOverlayZ, kOverlayTag)->standOnTheWindow();
 }
 
 // The settings button may carry the same tag after folding in, so the overlay is found by kind.

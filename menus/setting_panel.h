@@ -52,7 +52,7 @@ class SettingPanel final : public Screen<SettingPanel, ListenerGated> {
   void showWaitingOverlay();
   void removeWaitingOverlay();
 
-  float xMargin_ = 0, yMargin_ = 0;
+  float yMargin_ = 0;
   orientation layout_ = RowToTheRight;
   std::array<eng::Sprite*, kButtonCount> buttons_{};
   std::array<eng::Vec2, kButtonCount> positions_{};

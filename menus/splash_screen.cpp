@@ -10,7 +10,7 @@
 
 namespace {
 constexpr float kIconScale = 0.8f;
-constexpr float kIconYPortrait = 712, kIconYLandscape = 584;
+constexpr float kIconY = 712;
 constexpr float kBarY = 200;
 constexpr float kFillSeconds = 2.5f;
 constexpr float kLeaveAfter = 3.3f;
@@ -20,17 +20,10 @@ constexpr float kLeaveAfter = 3.3f;
 SplashScreen::SplashScreen() : Screen({.name = "SplashScreen", .wideLayout = false}) {}
 
 void SplashScreen::build() {
-  const bool landscape = isLandscape();
   const eng::Vec2 centre = screenCentre();
-  if (landscape) {
-    setScaleX(kWideSqueeze);
-    createSprite(this, "SPlash_Bg.jpg", centre)->setRotation(90);
-  } else {
-    setScaleY(kWideSqueeze);
-    createSprite(this, "SPlash_Bg.jpg", centre);
-  }
-  createSprite(this, "M_Icon.png", {centre.x, landscape ? kIconYLandscape : kIconYPortrait})
-      ->setScale(kIconScale);
+  setScaleY(kWideSqueeze);
+  createSprite(this, "SPlash_Bg.jpg", centre);
+  createSprite(this, "M_Icon.png", {centre.x, kIconY})->setScale(kIconScale);
 
   frame_ = createSprite(this, "M_P1.png", {centre.x, kBarY});
   const eng::Size frame = frame_->contentSize();

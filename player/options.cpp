@@ -29,8 +29,8 @@ const char* usageText() {
 Plays the wedding game in a window; with --headless (or without a display) it runs with no
 window, on a fixed 1/60 s clock.
 
-  --window WxH     window size in pixels (default: fits the screen; wider than tall plays
-                   the landscape layout)
+  --window WxH     window size in pixels (default: fits the screen; wider than tall shows
+                   the portrait layout whole, at the window's height)
   --assets DIR     a folder of pictures and sounds searched before the generated pack
   --pack DIR       a folder used instead of the generated pack (the sweep hides files this way)
   --store DIR      the writable folder for settings and the shared picture

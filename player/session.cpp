@@ -17,9 +17,7 @@ void launchGame() {
   installSceneTable();
   // Loading the Android library runs the start hook; everywhere else it runs here.
   if (!eng::engine().application()) wedding_main();
-  eng::Application* app = eng::engine().application();
-  app->chooseSurfaceAttributes();
-  app->launched();
+  eng::engine().application()->launched();
 }
 
 std::string userDataFolder() {

@@ -65,22 +65,23 @@ class Run {
         fail(stageName(stage) + " has no scene");
         return;
       }
-      if (!playStage(stage)) return;
+      if (!playStage(*row)) return;
       if (stage < last && !pressNext(stage)) return;
     }
   }
 
-  bool playStage(int stage) {
+  bool playStage(const StageRow& row) {
+    const int stage = row.number;
     at_ = stageName(stage);
-    const StagePlayer* player = stagePlayer(stage);
+    const StagePlayer player = stagePlayer(row.gameClass);
     if (!player) return fail(stageName(stage) + " has a scene but no player");
     const bool onTheMap = runningScreen() == "LevelScreen";
     if (onTheMap && !startFromTheMap(stage)) return false;
-    if (runningScreen() != player->scene)
-      return fail(stageName(stage) + ": " + runningScreen() + " runs instead of " + player->scene);
+    if (runningScreen() != row.gameClass)
+      return fail(stageName(stage) + ": " + runningScreen() + " runs instead of " + row.gameClass);
     w_.arrived(stage, onTheMap ? Route::LevelMap : Route::NextButton);
 
-    player->play(f_);
+    player(f_);
     if (!f_.waitFor(panelOpen, kPanelFoldsOut))
       return fail(stageName(stage) +
                   ": the settings panel did not open (running: " + runningScreen() + ")");

@@ -14,6 +14,7 @@ namespace eng {
 
 namespace {
 constexpr int kChannels = 32;
+constexpr int kFadeInMs = 15, kFadeOutMs = 20;
 
 constexpr size_t kMaxSoundFileBytes = 32u << 20;
 
@@ -21,6 +22,7 @@ int mixerVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+<<<<<<< HEAD
 // A sound's whole file, read once, or nullopt with why set. An MP3 must run whole: the decoder
 // would play one cut short as far as it goes without a word.
 std::optional<std::string> soundBytes(const std::string& name, std::string& why) {
@@ -37,6 +39,10 @@ std::optional<std::string> soundBytes(const std::string& name, std::string& why)
 
 SDL_RWops* reading(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+=======
+bool sounding(int channel) {
+  return Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT;
+>>>>>>> main
 }
 }  // namespace
 
@@ -52,7 +58,7 @@ std::unique_ptr<MixerAudio> MixerAudio::open(Output output) {
   }
   Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
   std::unique_ptr<MixerAudio> audio(new MixerAudio());
-  audio->channelIds_.assign(size_t(Mix_AllocateChannels(kChannels)), 0);
+  audio->slots_.assign(size_t(Mix_AllocateChannels(kChannels)), {});
   return audio;
 }
 
@@ -77,7 +83,7 @@ void MixerAudio::playMusic(const std::string& name, bool loop) {
     engine().assets().reportMissing(name, "music", why.empty() ? Mix_GetError() : why);
     return;
   }
-  Mix_VolumeMusic(mixerVolume(musicVolume_));
+  Mix_VolumeMusic(mixerVolume(musicVolume_ * kMusicLevel));
   Mix_PlayMusic(music_.get(), loop ? -1 : 1);
 }
 
@@ -87,7 +93,7 @@ void MixerAudio::stopMusic() {
 
 void MixerAudio::setMusicVolume(float v) {
   musicVolume_ = v;
-  Mix_VolumeMusic(mixerVolume(v));
+  Mix_VolumeMusic(mixerVolume(v * kMusicLevel));
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
@@ -100,35 +106,52 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   return chunks_.emplace(name, loaded).first->second.get();
 }
 
+void MixerAudio::makeRoom() {
+  int oldest = -1, count = 0;
+  for (int ch = 0; ch < int(slots_.size()); ++ch) {
+    if (!sounding(ch)) continue;
+    ++count;
+    if (!slots_[size_t(ch)].loop &&
+        (oldest < 0 || slots_[size_t(ch)].id < slots_[size_t(oldest)].id))
+      oldest = ch;
+  }
+  if (count >= kMostEffects && oldest >= 0) Mix_FadeOutChannel(oldest, kFadeOutMs);
+}
+
 int MixerAudio::playEffect(const std::string& name, bool loop, float, float pan, float gain) {
   Mix_Chunk* c = chunk(name);
   if (!c) return 0;
-  const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
-  if (channel < 0 || size_t(channel) >= channelIds_.size()) return 0;
-  Mix_Volume(channel, mixerVolume(effectsVolume_ * gain));
-  // Pan -1 (left) … 1 (right) onto the mixer's two channel gains.
-  const auto right = static_cast<Uint8>(std::lround((std::clamp(pan, -1.0f, 1.0f) + 1) * 127.5f));
-  Mix_SetPanning(channel, static_cast<Uint8>(255 - right), right);
+  makeRoom();
+  const int channel = Mix_GroupAvailable(-1);
+  if (channel < 0 || size_t(channel) >= slots_.size()) return 0;
+  Mix_Volume(channel, mixerVolume(effectsVolume_ * gain * kEffectsLevel));
+  // Pan -1 (left) … 1 (right): the far side fades, the near side stays at full level.
+  const float p = std::clamp(pan, -1.0f, 1.0f);
+  Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 - p))),
+                 static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1 + p))));
+  // A loop fades in, since it may start anywhere in its sound; a single shot starts cleanly.
+  if ((loop ? Mix_FadeInChannel(channel, c, -1, kFadeInMs) : Mix_PlayChannel(channel, c, 0)) < 0)
+    return 0;
   const int id = nextId_++;
-  channelIds_[size_t(channel)] = id;
+  slots_[size_t(channel)] = {id, loop};
   return id;
 }
 
 void MixerAudio::stopEffect(int id) {
-  auto it = std::find(channelIds_.begin(), channelIds_.end(), id);
-  if (id == 0 || it == channelIds_.end()) return;
-  Mix_HaltChannel(static_cast<int>(it - channelIds_.begin()));
-  *it = 0;
+  auto it = std::find_if(slots_.begin(), slots_.end(), [id](const Slot& s) { return s.id == id; });
+  if (id == 0 || it == slots_.end()) return;
+  Mix_FadeOutChannel(static_cast<int>(it - slots_.begin()), kFadeOutMs);
+  it->id = 0;
 }
 
 void MixerAudio::stopAllEffects() {
-  Mix_HaltChannel(-1);
-  std::fill(channelIds_.begin(), channelIds_.end(), 0);
+  Mix_FadeOutChannel(-1, kFadeOutMs);
+  std::fill(slots_.begin(), slots_.end(), Slot{});
 }
 
 void MixerAudio::setEffectsVolume(float v) {
   effectsVolume_ = v;
-  Mix_Volume(-1, mixerVolume(v));
+  Mix_Volume(-1, mixerVolume(v * kEffectsLevel));
 }
 
 }  // namespace eng

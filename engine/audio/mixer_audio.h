@@ -1,5 +1,8 @@
 // Real sound through SDL2_mixer: one looping or single music track, sound effects on mixer
-// channels with ids, volumes 0 to 1. Sounds are found through the engine's asset folders; a
+// channels with ids, volumes 0 to 1. The mix leaves headroom: music plays at kMusicLevel and
+// effects at kEffectsLevel of full scale, at most kMostEffects at once (a newer one fades out
+// the oldest single shot, never a loop), and effects fade in and out over a few milliseconds
+// instead of clicking. Sounds are found through the engine's asset folders; a
 // sound that can't be loaded plays nothing and is listed as missing. Headless runs mix into
 // SDL's dummy driver: nothing is heard, but every sound is decoded as it would be on a device,
 // so a damaged one is listed there too.
@@ -18,6 +21,9 @@ namespace eng {
 
 class MixerAudio final : public Audio {
  public:
+  static constexpr float kMusicLevel = 0.6f, kEffectsLevel = 0.5f;
+  static constexpr int kMostEffects = 4;
+
   enum class Output { Speakers, Nowhere };
   // Null (and one log line) when no audio device can be opened.
   static std::unique_ptr<MixerAudio> open(Output output = Output::Speakers);
@@ -49,8 +55,15 @@ class MixerAudio final : public Audio {
   std::string musicBytes_;  // what music_ decodes from, for as long as it plays
   std::unique_ptr<Mix_Music, MusicDeleter> music_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
-  // The effect id each channel played last, so a stale id never stops a newer sound.
-  std::vector<int> channelIds_;
+  // What each channel played last; the id keeps a stale id from stopping a newer sound.
+  struct Slot {
+    int id = 0;
+    bool loop = false;
+  };
+  // Makes room for one more effect: the oldest single shot still sounding fades out.
+  void makeRoom();
+
+  std::vector<Slot> slots_;
   int nextId_ = 1;
   float musicVolume_ = 1, effectsVolume_ = 1;
 };

@@ -66,6 +66,8 @@ void CallView::build() {
 CallView::Bubble CallView::makeBubble() {
   Bubble b;
   b.layer = addChild(eng::Layer::create());
+  // It pops about the layout's middle in either shape of window, as the screen itself scales.
+  b.layer->setContentSize(contentSize());
   b.sprite = createSprite(b.layer, kBubblePicture, kBubbleBuiltAt);
   b.text = b.sprite->addChild(eng::Label::withSystemFont(dialogue_[0], "Arial", kTextSize));
   b.text->setColor(kTextColor);

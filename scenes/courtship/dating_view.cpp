@@ -1,8 +1,6 @@
 #include "scenes/courtship/dating_view.h"
 
-#include <span>
 #include <string>
-#include <vector>
 
 #include "app/appearance.h"
 #include "app/effects.h"
@@ -26,42 +24,26 @@ constexpr float kFirstToolX = 85, kToolSpacing = 150, kToolY = 50;
 constexpr float kFirstPopIn = 1.0f, kPopInStagger = 0.25f, kPopInSeconds = 0.25f;
 constexpr float kHintDelay = 0.5f;
 
+constexpr int kCarpetTool = 1, kFoodTool = 2, kCandleTool = 3, kMusicTool = 4, kHeartTool = 5;
+
+// The places of each drag tool's item, in the order they are tried.
 struct PlaceSpec {
   const char* picture;
   eng::Vec2 at;
+  int tool;
 };
 constexpr std::array<PlaceSpec, Dating_View::kPlaceCount> kPlaces{{
-    {"Dating_Use_Item_2.png", {48.41f, 217.60f}},
-    {"Dating_Use_Item_2.png", {622.58f, 211.44f}},
-    {"Dating_Use_Item_3.png", {132, 219.97f}},
-    {"Dating_Use_Item_3.png", {708, 219.97f}},
-    {"Dating_Use_Item_4.png", {673.35f, 483.16f}},
+    {"Dating_Use_Item_2.png", {48.41f, 217.60f}, kFoodTool},
+    {"Dating_Use_Item_2.png", {622.58f, 211.44f}, kFoodTool},
+    {"Dating_Use_Item_3.png", {132, 219.97f}, kCandleTool},
+    {"Dating_Use_Item_3.png", {708, 219.97f}, kCandleTool},
+    {"Dating_Use_Item_4.png", {673.35f, 483.16f}, kMusicTool},
 }};
 // A plate sits under each food place, centred, a little below its middle.
 constexpr float kPlateDrop = 23;
 
-// The places each drag tool's item may go to, in the order they are tried.
-constexpr std::array kFoodPlaces{Place::A, Place::B};
-constexpr std::array kCandlePlaces{Place::C, Place::D};
-constexpr std::array kMusicPlaces{Place::Four};
-std::span<const Place> placesOf(int tool) {
-  switch (tool) {
-    case 2:
-      return kFoodPlaces;
-    case 3:
-      return kCandlePlaces;
-    case 4:
-      return kMusicPlaces;
-    default:
-      return {};
-  }
-}
-
-constexpr int kCarpetTool = 1, kMusicTool = 4, kHeartTool = 5;
 constexpr int kHintZ = 5, kPanelZ = 10, kBurstZ = 10, kPlateZ = -1;
 using ui::kUsable, ui::kUsedUp;
-constexpr eng::Color3 kBlinkDark{50, 50, 50};
-constexpr float kBlinkSeconds = 0.2f;
 constexpr float kPopSeconds = 0.1f, kPopScale = 1.15f;
 constexpr float kFlyBackSeconds = 0.3f;
 constexpr float kCarpetFillSeconds = 0.5f, kCarpetRestSeconds = 0.2f;
@@ -87,8 +69,7 @@ void Dating_View::build() {
   heart_->setPosition(kHeartAt);
   heart_->setPercentage(0);
 
-  places_[Four].sprite = createSprite(this, kPlaces[Four].picture, kPlaces[Four].at);
-  places_[Four].sprite->setVisible(false);
+  eng::Sprite* music = createSprite(this, kPlaces[Four].picture, kPlaces[Four].at);
 
   notes_ = addChild(ParticleSystem::create("Music_Notes_Particle.plist"));
   notes_->setScale(1.0f);
@@ -103,7 +84,7 @@ void Dating_View::build() {
 
   createSprite(this, "Dating_Character.png", kCharactersAt);
   buildTools();
-  buildDropPlaces();
+  buildDropPlaces(music);
   drag_.setHeld(addChild(Sprite::create()));
 
   hint_->ShowTapHintHand(tool(1)->position(), 0.0f, kHintDelay);
@@ -123,19 +104,19 @@ void Dating_View::buildTools() {
   }
 }
 
-// On a layer of their own after the tool row, so a place draws over the tools.
-void Dating_View::buildDropPlaces() {
+// On a layer of their own after the tool row, so a place draws over the tools; the music's
+// place stands further back, under the notes.
+void Dating_View::buildDropPlaces(eng::Sprite* music) {
   auto* layer = addChild(eng::Layer::create());
   for (Place p : {A, B, C, D}) {
     eng::Sprite* s = createSprite(layer, kPlaces[p].picture, kPlaces[p].at);
-    s->setVisible(false);
-    places_[p].sprite = s;
+    if (kPlaces[p].tool == kFoodTool) {
+      const eng::Size size = s->contentSize();
+      createSprite(s, "Dating_Plate.png", {size.width / 2, size.height / 2 - kPlateDrop}, kPlateZ);
+    }
+    places_.add(s, kPlaces[p].tool);
   }
-  for (Place p : kFoodPlaces) {
-    const eng::Size size = places_[p].sprite->contentSize();
-    createSprite(places_[p].sprite, "Dating_Plate.png",
-                 {size.width / 2, size.height / 2 - kPlateDrop}, kPlateZ);
-  }
+  places_.add(music, kPlaces[Four].tool);
 }
 
 void Dating_View::Tap_Sound() {
@@ -168,29 +149,7 @@ void Dating_View::pickItem(int k) {
   Tap_Sound();
   drag_.pickUp(itemPicture(k), touchPoint, touchPoint, tool(k)->position());
   tool(k)->setPicture("Dating_Blank_Btn.png");
-  blinkFreePlaces();
-}
-
-void Dating_View::blinkFreePlaces() {
-  using namespace eng::act;
-  for (Place p : placesOf(activeTool_)) {
-    if (places_[p].placed) continue;
-    eng::Sprite* s = places_[p].sprite;
-    s->stopAllActions();
-    s->setVisible(true);
-    s->run(
-        forever(sequence(tintTo(kBlinkSeconds, kBlinkDark), tintTo(kBlinkSeconds, eng::kWhite))));
-  }
-}
-
-void Dating_View::stopBlinking(bool hideFree) {
-  for (Place p : placesOf(activeTool_)) {
-    if (places_[p].placed) continue;
-    eng::Sprite* s = places_[p].sprite;
-    s->stopAllActions();
-    s->setColor(eng::kWhite);
-    if (hideFree) s->setVisible(false);
-  }
+  places_.blinkFree(k);
 }
 
 // Touches, keys and the other tools wait until the heart is full. The heart counts as done only
@@ -202,7 +161,7 @@ void Dating_View::fillHeart() {
   heart_->run(sequence(delay(kHeartWait), call([this] { tool(kHeartTool)->setOpacity(kUsedUp); }),
                        delay(kHeartDimWait), progressTo(kHeartFillSeconds, 100), call([this] {
                          done_[kHeartTool - 1] = true;
-                         reward(heart_->position());
+                         rewardStep(this, heart_->position(), kBurstZ);
                          View_Done();
                          Enable_touch();
                        })));
@@ -220,28 +179,16 @@ void Dating_View::layCarpet() {
   carpet_->run(
       sequence(progressTo(kCarpetFillSeconds, 100), delay(kCarpetRestSeconds), call([this] {
                  done_[kCarpetTool - 1] = true;
-                 reward(kCarpetBurstAt);
+                 rewardStep(this, kCarpetBurstAt, kBurstZ);
                  View_Done();
                  ++carpetIndex_;
                })));
 }
 
-void Dating_View::reward(eng::Vec2 at) {
-  ToolBurst(this, at, kBurstZ);
-  AppriciationSound(this);
-}
-
 Place Dating_View::dropTarget() const {
   if (tool(activeTool_)->opacity() != kUsable) return kPlaceCount;
-  std::vector<Place> free;
-  std::vector<eng::Node*> nodes;
-  for (Place p : placesOf(activeTool_)) {
-    if (places_[p].placed) continue;
-    free.push_back(p);
-    nodes.push_back(places_[p].sprite);
-  }
-  const int under = drag_.placeUnder(nodes);
-  return under < 0 ? kPlaceCount : free[size_t(under)];
+  const int under = places_.underHeld(drag_, activeTool_);
+  return under < 0 ? kPlaceCount : Place(under);
 }
 
 // The item lands as soon as it touches a free place, while the finger is still down.
@@ -258,18 +205,14 @@ void Dating_View::dropOn(Place target) {
   using namespace eng::act;
   const int k = activeTool_;
   drag_.drop();
-  stopBlinking(/*hideFree=*/true);
-  DropPlace& place = places_[target];
-  place.sprite->setVisible(true);
-  place.placed = true;
-  place.sprite->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1.0f)));
+  places_.fill(target);
+  eng::Node* place = places_.node(target);
+  place->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1.0f)));
   tool(k)->setPicture(toolPicture(k));
-  reward(place.sprite->position());
+  rewardStep(this, place->position(), kBurstZ);
   if (k == kMusicTool) notes_->reset();
 
-  bool allPlaced = true;
-  for (Place p : placesOf(k)) allPlaced = allPlaced && places_[p].placed;
-  if (allPlaced) {
+  if (places_.allFilled(k)) {
     tool(k)->setOpacity(kUsedUp);
     done_[k - 1] = true;
   }
@@ -285,7 +228,7 @@ void Dating_View::touchEnded(const eng::Touch&) {
 void Dating_View::sendItemBack() {
   const int k = activeTool_;
   drag_.sendHome(kFlyBackSeconds, [this, k] { tool(k)->setPicture(toolPicture(k)); });
-  stopBlinking(/*hideFree=*/true);
+  places_.stopBlinking(k);
 }
 
 void Dating_View::View_Done() {

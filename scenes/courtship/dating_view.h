@@ -13,6 +13,7 @@
 #include "engine/progress.h"
 #include "engine/sprite.h"
 #include "scenes/kit/drag_to_place.h"
+#include "scenes/kit/drop_places.h"
 #include "scenes/kit/stage_end.h"
 
 class Dating_View final : public Screen<Dating_View, DispatchGated> {
@@ -32,8 +33,8 @@ class Dating_View final : public Screen<Dating_View, DispatchGated> {
 
   // --- the stage's state, for tests and the state dump
   eng::Sprite* tool(int k) const { return tools_[k - 1]; }
-  eng::Sprite* place(Place p) const { return places_[p].sprite; }
-  bool placed(Place p) const { return places_[p].placed; }
+  eng::Node* place(Place p) const { return places_.node(p); }
+  bool placed(Place p) const { return places_.filled(p); }
   // Done marks by tool: the carpet, the pairs of tools 2 and 3, place Four, the heart.
   bool taskDone(int k) const { return done_[k - 1]; }
   bool finished() const { return end_.done(); }
@@ -48,14 +49,9 @@ class Dating_View final : public Screen<Dating_View, DispatchGated> {
   SettingPanel* panel() const { return settingPanel; }
 
  private:
-  struct DropPlace {
-    eng::Sprite* sprite = nullptr;
-    bool placed = false;
-  };
-
   void build() override;
   void buildTools();
-  void buildDropPlaces();
+  void buildDropPlaces(eng::Sprite* music);
   bool touchBegan(const eng::Touch&) override;
   void touchMoved(const eng::Touch&) override;
   void touchEnded(const eng::Touch&) override;
@@ -65,22 +61,17 @@ class Dating_View final : public Screen<Dating_View, DispatchGated> {
   void pickItem(int k);
   void fillHeart();
   void layCarpet();
-  // A finished task's sparkle burst at the point, with an appreciation sound.
-  void reward(eng::Vec2 at);
   // The free place of the held item that the item touches, or kPlaceCount for none.
   Place dropTarget() const;
   void dropOn(Place target);
   void sendItemBack();
-  // Starts or stops the blinking of the held item's free places.
-  void blinkFreePlaces();
-  void stopBlinking(bool hideFree);
 
   HintAnimation* hint_ = nullptr;
   eng::Progress* heart_ = nullptr;
   eng::ParticleSystem* notes_ = nullptr;
   eng::Progress* carpet_ = nullptr;
   std::array<eng::Sprite*, kToolCount> tools_{};
-  std::array<DropPlace, kPlaceCount> places_{};
+  kit::DropPlaces places_;
   kit::DragToPlace drag_;
   kit::StageEnd end_;
 

@@ -9,9 +9,10 @@ namespace bride {
 
 namespace {
 constexpr int kBodyZ = 1, kDressZ = 3, kFaceZ = 3;
-// The makeup's face, a quarter of its size, lands on the dress's neckline.
-constexpr eng::Vec2 kFaceAt{18, 300};
-constexpr float kFaceScale = 0.26f;
+// The makeup's face, a third of its size (a large head, as dolls have), lands on the dress's
+// neckline.
+constexpr eng::Vec2 kFaceAt{19, 299};
+constexpr float kFaceScale = 0.34f;
 
 constexpr kit::FigurePart kBody{.picture = "DV_bodyLower.png", .at = {388, 456}, .z = kBodyZ};
 constexpr kit::FigurePart kStartDress{

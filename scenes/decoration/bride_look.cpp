@@ -33,7 +33,7 @@ constexpr std::array<kit::FigurePart, kFacePartCount> kFace{{
     {.picture = "MV_JWELLERY_SIDE_USE_10.png", .at = {378, 864}, .z = 2, .shown = false},
 }};
 
-constexpr std::array<kit::Restore, 10> kFaceRestores{{
+constexpr std::array<kit::Restore, 11> kFaceRestores{{
     {&WhichHairTouch, Hair, "MV_Hair%d.png"},
     {&WhichNoseRingTouch, NoseRing, "MV_NOSERING_SIDE_USE_%d.png"},
     {&WhichBindiTouch, Bindi, "MV_BINDI_SIDE_USE_%d.png"},
@@ -44,6 +44,7 @@ constexpr std::array<kit::Restore, 10> kFaceRestores{{
     {&WhichEyeLashTouch, EyeLashes, "MV_EYELASH_SIDE_USE_%d.png"},
     {&WhichEyeShadowTouch, EyeShadow, "MV_EYESHADOW_SIDE_USE_%d.png"},
     {&WhichLipstickTouch, Lipstick, "MV_LIPSTICK_SIDE_USE_%d.png"},
+    {&WhichJewelleryTouch, Jewellery, "MV_JWELLERY_SIDE_USE_%d.png"},
 }};
 }  // namespace
 

@@ -32,7 +32,7 @@ enum FacePart : int {
 extern const kit::FigurePart kTorso;
 std::span<const kit::FigurePart> faceParts();
 
-// Every kept choice of the face but the jewellery, which only the makeup shows. The necklace
+// Every kept choice of the face, the jewellery at its place on the forehead too. The necklace
 // comes back as "DV_NACKLASH_SIDE_USE_%d.png", the picture the dress-up puts on.
 std::span<const kit::Restore> faceRestores();
 

@@ -18,8 +18,7 @@ DecorationStage::DecorationStage(const decoration::Config& config)
     : ListenerGated({.name = config.name,
                      .registerAfter = kRegisterSeconds,
                      .back = BackKey::GuardedFade,
-                     .logTouchEnds = true,
-                     .stage = config.stage}),
+                     .logTouchEnds = true}),
       config_(config),
       picker_(kit::designRowsOf(config.parts), kPress) {}
 
@@ -36,10 +35,9 @@ void DecorationStage::build() {
 }
 
 void DecorationStage::createParts() {
-  const int side = isLandscape() ? 1 : 0;
   for (std::size_t i = 0; i < config_.parts.size(); ++i) {
     const decoration::Part& part = config_.parts[i];
-    const eng::Vec2 at{part.x[side], part.y + (part.pushedUp ? wideMargin : 0)};
+    const eng::Vec2 at{part.x, part.y + (part.pushedUp ? wideMargin : 0)};
     eng::Sprite* shown =
         createSprite(this, kit::designPicture(part.design.prefix, part.atStart), at, part.z);
     shown->setOpacity(i == config_.shownAtStart ? kAtStart : kHidden);
@@ -48,12 +46,11 @@ void DecorationStage::createParts() {
 }
 
 void DecorationStage::CreateBottomPanel() {
-  const int side = isLandscape() ? 1 : 0;
   bottomPanel_ = addChild(eng::Node::create(), kBottomPanelZ);
   for (std::size_t i = 0; i < config_.parts.size(); ++i) {
     const decoration::Part& part = config_.parts[i];
-    eng::Sprite* button = createSprite(
-        bottomPanel_, part.button, {part.buttonX[side], config_.buttonY - wideMargin}, kButtonZ);
+    eng::Sprite* button = createSprite(bottomPanel_, part.button,
+                                       {part.buttonX, config_.buttonY - wideMargin}, kButtonZ);
     button->setAnchor(kStandOnLowerEdge);
     picker_.setButton(i, button);
   }
@@ -67,8 +64,7 @@ bool DecorationStage::touchBegan(const eng::Touch&) {
   picker_.pick(*part);
   eng::Sprite* shown = picker_.shown(*part);
   shown->setOpacity(config_.parts[*part].opacity);
-  ToolBurst(this, config_.burstAt.value_or(shown->position()));
-  AppriciationSound(this);
+  rewardStep(this, config_.burstAt.value_or(shown->position()));
   if (picker_.allChosen()) end_.finish(*this, settingPanel, config_.end);
   return true;
 }

@@ -18,22 +18,21 @@
 
 namespace decoration {
 
-// One part and the button that changes it. Values in pairs are portrait first, landscape second.
+// One part and the button that changes it.
 struct Part {
   kit::DesignRow design;
   int atStart;  // the design its sprite shows at build
-  std::array<float, 2> x;
+  float x;
   float y;
   bool pushedUp;  // hangs from the top edge: the wide-layout margin pushes it up
   int z;
   std::uint8_t opacity;  // once chosen
   const char* button;
-  std::array<float, 2> buttonX;
+  float buttonX;
 };
 
 struct Config {
   const char* name;
-  int stage;
   const char* background;
   std::span<const Part> parts;
   // The part seen from the start, one step short of the full opacity its first tap gives it.
@@ -53,7 +52,6 @@ class DecorationStage : public ListenerGated {
   // The buttons and the parts they change, with the design each part shows.
   const kit::DesignPicker& picker() const { return picker_; }
   eng::Node* background() const { return guardNode; }
-  eng::Node* bottomPanel() const { return bottomPanel_; }
   SettingPanel* panel() const { return settingPanel; }
   // The part whose button was tapped last.
   int selected() const { return selected_; }

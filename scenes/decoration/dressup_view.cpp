@@ -12,7 +12,6 @@
 namespace {
 using eng::Vec2;
 
-constexpr int kStage = 11;
 constexpr int kPanelZ = 10, kCharacterZ = 0;
 constexpr float kRegisterAfter = 2.0f;
 constexpr Vec2 kCharacterAt{0, -70};
@@ -92,8 +91,7 @@ DressupView::DressupView()
     : Screen({.name = "DressupView",
               .registerAfter = kRegisterAfter,
               .back = BackKey::GuardedCut,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 // Like the makeup, the stage starts in silence.
 void DressupView::build() {

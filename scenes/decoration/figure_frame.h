@@ -1,7 +1,7 @@
 // The full-screen plain nodes the dress-up and photoshoot figures stand in: the size of the
 // portrait design area, lower-left corner at the position, scaled about the centre. The figures
 // are laid out in portrait coordinates, so a frame in a frame (the bride's face on her body)
-// stays where it belongs in the landscape layout too.
+// stays where it belongs whatever scales the layer.
 #pragma once
 
 #include "engine/node.h"

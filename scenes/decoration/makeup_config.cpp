@@ -54,23 +54,18 @@ constexpr std::array<kit::ItemCategory, kCategoryCount> kCategories{{
     category("MV_panel_tools_11.png", 400, "MV_panelItem_11_%d.png", 10, Jewellery,
              "MV_JWELLERY_SIDE_USE_%d.png", &WhichJewelleryTouch),
 }};
-
-constexpr std::array<kit::Restore, 1> kOwnRestores{
-    {{&WhichJewelleryTouch, Jewellery, "MV_JWELLERY_SIDE_USE_%d.png"}}};
 }  // namespace
 
 std::span<const kit::ItemCategory> categories() {
   return kCategories;
 }
 
-kit::ItemPanelConfig panelConfig(bool landscape, float margin) {
+kit::ItemPanelConfig panelConfig(float margin) {
   return {
       .categories = kCategories,
       .stripZ = 4,
       .stripAt = {0, -margin},
-      .tray = {.picture = "MD_Panel.png",
-               .at = {landscape ? 512.0f : 384.0f, 0},
-               .anchor = kFootAnchor},
+      .tray = {.picture = "MD_Panel.png", .at = {384, 0}, .anchor = kFootAnchor},
       .nextTools = {.picture = "Panel_Next.png", .at = {718, 210}},
       .previousTools = {.picture = "Panel_Next.png", .at = {49, 210}, .flipX = true},
       .toolsPerPage = 2,
@@ -82,10 +77,6 @@ kit::ItemPanelConfig panelConfig(bool landscape, float margin) {
       // The side panel stays in once it has come.
       .closeButton = {},
   };
-}
-
-std::span<const kit::Restore> ownRestores() {
-  return kOwnRestores;
 }
 
 }  // namespace makeup

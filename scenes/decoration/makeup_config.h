@@ -17,8 +17,6 @@ constexpr int kHairCategory = 1;
 std::span<const kit::ItemCategory> categories();
 // The bottom panel stands margin lower in the wide layout; its tray is centred on the design
 // area's width.
-kit::ItemPanelConfig panelConfig(bool landscape, float margin);
-// The kept choice only the makeup puts back, on top of the face's: the jewellery.
-std::span<const kit::Restore> ownRestores();
+kit::ItemPanelConfig panelConfig(float margin);
 
 }  // namespace makeup

@@ -9,7 +9,6 @@
 #include "scenes/decoration/makeup_config.h"
 
 namespace {
-constexpr int kStage = 10;
 constexpr int kPanelZ = 10, kBackgroundZ = 1, kCharacterZ = 1;
 constexpr float kRegisterAfter = 1.0f;
 // The first hair item's lock: its badge, and the stored key that undoes it for good.
@@ -29,13 +28,11 @@ MakeupView::MakeupView()
     : Screen({.name = "MakeupView",
               .registerAfter = kRegisterAfter,
               .back = BackKey::GuardedCut,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void MakeupView::build() {
   eng::engine().audio().stopAllEffects();
-  panel_.emplace(makeup::panelConfig(isLandscape(), wideMargin),
-                 [this](float seconds) { HoldTouchOFF(seconds); });
+  panel_.emplace(makeup::panelConfig(wideMargin), [this](float seconds) { HoldTouchOFF(seconds); });
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
   background_ = createSprite(this, "Makeup bg.png", screenCentre(), kBackgroundZ);
   guardNode = background_;
@@ -65,7 +62,6 @@ void MakeupView::CreateSidePanel() {
 
 void MakeupView::InitMaintain() {
   kit::restoreChoices(dresser_.parts(), bride::faceRestores());
-  kit::restoreChoices(dresser_.parts(), makeup::ownRestores());
 }
 
 bool MakeupView::touchBegan(const eng::Touch&) {
@@ -94,7 +90,6 @@ void MakeupView::ChangeCharacterItem() {
   if (!guardBusy()) holdGuard(float(eng::engine().random().range(kBackWaitMin, kBackWaitMax)));
   dresser_.apply(category, item);
   if (category == makeup::kHairCategory) eng::logf(eng::LogLevel::Debug, "makeup", "%d", item);
-  ToolBurst(this, kItemBurstAt);
-  AppriciationSound(this);
+  rewardStep(this, kItemBurstAt);
   if (dresser_.allApplied()) end_.finish(*this, settingPanel, kit::EndStyle::PanelThenBurst);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "app/choice_globals.h"
 #include "app/effects.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
@@ -12,66 +13,55 @@
 namespace {
 using eng::Vec2;
 
-constexpr int kStage = 12;
 constexpr int kPanelZ = 10, kBurstZ = 10;
 constexpr float kRegisterAfter = 2.0f;
-
-// In landscape both trays stand 128 lower, on the middle of the shorter screen, and the side
-// panel 256 further right; what stands on a tray moves with it, so nothing falls off the screen.
-constexpr Vec2 kLandscapeStrip{0, -128};
-constexpr Vec2 onSide(Vec2 portrait, bool landscape) {
-  return landscape ? Vec2{portrait.x + 256, portrait.y - 128} : portrait;
-}
+// A little smaller than his full size, so the top of his turban stays clear of the settings
+// row along the top edge.
+constexpr float kGroomScale = 0.9f;
 
 // Items 1, 4, 7 and 10 in the top slot.
-constexpr std::array<Vec2, 3> slotsFor(bool landscape) {
-  return {{onSide({678, 718}, landscape), onSide({678, 533}, landscape),
-           onSide({678, 343}, landscape)}};
-}
-constexpr auto kPortraitSlots = slotsFor(false);
-constexpr auto kLandscapeSlots = slotsFor(true);
+constexpr std::array<Vec2, 3> kSlots{{{678, 718}, {678, 533}, {678, 343}}};
 
 // Kurtas and turbans are their own thumbnails, shrunk; the trousers have thumbnails of their own.
-constexpr std::array<kit::ItemCategory, 3> categoriesIn(std::span<const Vec2> slots) {
-  return {{
-      {.tool = {.picture = "MDV_Panel_item_1.png", .at = {78, 671}},
-       .thumbnail = "MDV_Panel1_UI%d.png",
-       .thumbnailScale = 0.2f,
-       .slots = slots,
-       .part = groom::Kurta,
-       .worn = "MDV_Panel1_UI%d.png"},
-      {.tool = {.picture = "MDV_Panel_item_2.png", .at = {78, 467}},
-       .thumbnail = "MDV_Panel2_Thumb%d.png",
-       .slots = slots,
-       .part = groom::Trousers,
-       .worn = "MDV_Panel2_UI%d.png"},
-      {.tool = {.picture = "MDV_Panel_item_3.png", .at = {90, 319}},
-       .thumbnail = "MDV_Panel3_UI%d.png",
-       .thumbnailScale = 0.5f,
-       .slots = slots,
-       .part = groom::Turban,
-       .worn = "MDV_Panel3_UI%d.png"},
-  }};
-}
-constexpr auto kPortraitCategories = categoriesIn(kPortraitSlots);
-constexpr auto kLandscapeCategories = categoriesIn(kLandscapeSlots);
+constexpr std::array<kit::ItemCategory, 3> kCategories{{
+    {.tool = {.picture = "MDV_Panel_item_1.png", .at = {78, 671}},
+     .thumbnail = groom::kKurtaWorn,
+     .thumbnailScale = 0.2f,
+     .slots = kSlots,
+     .part = groom::Kurta,
+     .worn = groom::kKurtaWorn,
+     .choice = &WhichKurtaTouch},
+    {.tool = {.picture = "MDV_Panel_item_2.png", .at = {78, 467}},
+     .thumbnail = "MDV_Panel2_Thumb%d.png",
+     .slots = kSlots,
+     .part = groom::Trousers,
+     .worn = groom::kTrousersWorn,
+     .choice = &WhichTrousersTouch},
+    {.tool = {.picture = "MDV_Panel_item_3.png", .at = {90, 319}},
+     .thumbnail = groom::kTurbanWorn,
+     .thumbnailScale = 0.5f,
+     .slots = kSlots,
+     .part = groom::Turban,
+     .worn = groom::kTurbanWorn,
+     .choice = &WhichTurbanTouch},
+}};
 
 constexpr const char* kTray = "DV_Bottompanel.png";
 constexpr const char* kArrow = "setting_next.png";
 
 // The three tools fit on one page, so the strip has no arrows.
-kit::ItemPanelConfig panelConfig(bool landscape) {
+kit::ItemPanelConfig panelConfig() {
   return {
-      .categories = landscape ? std::span(kLandscapeCategories) : std::span(kPortraitCategories),
-      .stripAt = landscape ? kLandscapeStrip : Vec2{0, 0},
+      .categories = kCategories,
+      .stripAt = {0, 0},
       .tray = {.picture = kTray, .at = {81, 512}},
       .nextTools = {},
       .previousTools = {},
       .toolsPerPage = 3,
-      .sideTray = {.picture = kTray, .at = onSide({677, 512}, landscape), .flipX = true},
-      .lowerArrow = {.picture = kArrow, .at = onSide({678, 190}, landscape), .rotation = 90},
-      .upperArrow = {.picture = kArrow, .at = onSide({678, 840}, landscape), .rotation = -90},
-      .closeButton = {.picture = "setting_close.png", .at = onSide({589, 780}, landscape)},
+      .sideTray = {.picture = kTray, .at = {677, 512}, .flipX = true},
+      .lowerArrow = {.picture = kArrow, .at = {678, 190}, .rotation = 90},
+      .upperArrow = {.picture = kArrow, .at = {678, 840}, .rotation = -90},
+      .closeButton = {.picture = "setting_close.png", .at = {589, 780}},
   };
 }
 
@@ -84,16 +74,16 @@ MenDressup::MenDressup()
     : Screen({.name = "MenDressup",
               .registerAfter = kRegisterAfter,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void MenDressup::build() {
-  panel_.emplace(panelConfig(isLandscape()), [this](float seconds) { HoldTouchOFF(seconds); });
+  panel_.emplace(panelConfig(), [this](float seconds) { HoldTouchOFF(seconds); });
   background_ = createSprite(this, "GV_bg.png", screenCentre());
   guardNode = background_;
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
-  groom_ = figure::addFrame(*this, {0, 0}, 0);
-  dresser_.dress(panelConfig(isLandscape()).categories, groom::addGroom(*groom_));
+  groom_ = figure::addFrame(*this, {0, 0}, 0, kGroomScale);
+  dresser_.dress(kCategories, groom::addGroom(*groom_));
+  groom::restoreOutfit(dresser_.parts());
   CreateBottomPanel();
   CreateSidePanel();
 }
@@ -117,8 +107,7 @@ void MenDressup::ChangeCharacterItem() {
   panel_->thumbnail(category, item)
       ->run(sequence(tintTo(kTintSeconds, kChosenTint), tintTo(kTintSeconds, eng::kWhite)));
   dresser_.apply(category, item);
-  const eng::Sprite* worn = dresser_.part(kPortraitCategories[size_t(category - 1)].part);
-  ToolBurst(this, toNodeSpace(groom_->toWorldSpace(worn->position())), kBurstZ);
-  AppriciationSound(this);
+  const eng::Sprite* worn = dresser_.part(kCategories[size_t(category - 1)].part);
+  rewardStep(this, toNodeSpace(groom_->toWorldSpace(worn->position())), kBurstZ);
   if (dresser_.allApplied()) end_.finish(*this, settingPanel, kit::EndStyle::PanelThenBurst);
 }

@@ -9,11 +9,10 @@
 #include "scenes/kit/numbered_picture.h"
 
 namespace {
-constexpr int kStage = 14;
 // The button stands over the couple, where the groom's sleeve would cover it.
 constexpr int kPanelZ = 10, kFigureZ = 0, kButtonZ = 1;
 constexpr float kRegisterAfter = 2.0f;
-constexpr eng::Vec2 kButtonPortrait{708, 412}, kButtonLandscape{964, 284};
+constexpr eng::Vec2 kButtonAt{708, 412};
 // The couple side by side: the groom a little smaller and to the right, the bride in front.
 constexpr eng::Vec2 kGroomAt{170, 0}, kBrideAt{-180, -70};
 constexpr float kGroomScale = 0.8f;
@@ -24,14 +23,12 @@ Photoshoot::Photoshoot()
     : Screen({.name = "Photoshoot",
               .registerAfter = kRegisterAfter,
               .back = BackKey::UnguardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 void Photoshoot::build() {
   backdrop_ = createSprite(this, kit::numberedPicture(kBackdrop, 0), screenCentre());
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
-  button_ = createSprite(this, "photoshoot next.png",
-                         isLandscape() ? kButtonLandscape : kButtonPortrait, kButtonZ);
+  button_ = createSprite(this, "photoshoot next.png", kButtonAt, kButtonZ);
   createBoyCharacter();
   CreateCharacter();
   InitMaintain();
@@ -48,6 +45,7 @@ void Photoshoot::CreateCharacter() {
 
 void Photoshoot::InitMaintain() {
   bride::restoreLook(bride_.parts);
+  groom::restoreOutfit(groomParts_);
 }
 
 bool Photoshoot::touchBegan(const eng::Touch&) {

@@ -51,10 +51,14 @@ void CoverLayer::Pen::stamp(eng::Vec2 p) {
   cover_.drawLater(brush.picture(), blend_, quad);
 }
 
-int CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
-  const std::vector<eng::Vec2> stamps = stroke.moveTo(to);
-  for (const eng::Vec2 p : stamps) stamp(p + offset);
-  return active_ ? int(stamps.size()) : 0;
+std::vector<eng::Vec2> CoverLayer::Pen::strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset) {
+  std::vector<eng::Vec2> stamps = stroke.moveTo(to);
+  if (!active_) return {};
+  for (eng::Vec2& p : stamps) {
+    p += offset;
+    stamp(p);
+  }
+  return stamps;
 }
 
 }  // namespace kit

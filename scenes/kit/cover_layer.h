@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render_target.h"
 #include "engine/sprite.h"
@@ -57,8 +58,9 @@ class CoverLayer : public eng::RenderTarget {
     // One stamp with its middle at p, in the coordinates of the cover's parent.
     void stamp(eng::Vec2 p);
     // Carries the stroke on to `to` and stamps every unit of travel, shifted by offset (where
-    // the tool's nozzle or tip is from the finger). Returns how many stamps were laid.
-    int strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset = {});
+    // the tool's nozzle or tip is from the finger). Returns where the stamps fell, so a tool
+    // can count what lies under its stamps; none from an inactive pen.
+    std::vector<eng::Vec2> strokeTo(Stroke& stroke, eng::Vec2 to, eng::Vec2 offset = {});
 
    private:
     CoverLayer& cover_;

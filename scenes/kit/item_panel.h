@@ -15,9 +15,9 @@
 #include <functional>
 #include <vector>
 
+#include "app/pager.h"
 #include "engine/sprite.h"
 #include "scenes/kit/item_category.h"
-#include "scenes/kit/pager.h"
 
 namespace kit {
 
@@ -78,8 +78,8 @@ class ItemPanel {
   int category() const { return category_; }
   // The thumbnail chosen last, 0 until one is.
   int selectedItem() const { return selected_; }
-  const Pager& toolPages() const { return toolPages_; }
-  const Pager& itemPages() const { return itemPages_; }
+  const ui::Pager& toolPages() const { return toolPages_; }
+  const ui::Pager& itemPages() const { return itemPages_; }
   // Standing in place, not sliding: only then do its thumbnails and arrows take taps.
   bool sideOpen() const;
   eng::Node* toolStrip() const { return strip_; }
@@ -108,7 +108,7 @@ class ItemPanel {
 
   ItemPanelConfig config_;
   HoldTouch holdTouch_;
-  Pager toolPages_, itemPages_;
+  ui::Pager toolPages_, itemPages_;
   int category_ = 0, selected_ = 0;
 
   eng::Node* strip_ = nullptr;

@@ -1,6 +1,7 @@
 // The foot stage: both feet on a pillow, pointing down toward the player, the legs reaching above
 // the screen; 49 sample points over soles and toes. The cover layer is 1300 high so its copy of
 // the tall foot picture is whole.
+#include "app/game_state.h"
 #include "scenes/mehndi/mehndi_config.h"
 
 namespace mehndi {
@@ -31,7 +32,7 @@ const MehndiConfig& footMehndiConfig() {
   static const MehndiConfig config{
       .name = "Leg_Mahendi_View",
       .back = BackKey::Leave,
-      .stage = 6,
+      .panelGlobal = &setting_LMV,
       .pillow = {"LMV_Pillow.png", {385.02f, 379.97f}},
       .limb = {"LM_Leg.png", {385.02f, 723.09f}},
       .dust = {"LMV_Dust_Mask.png", {385.90f, 717.27f}},
@@ -48,8 +49,8 @@ const MehndiConfig& footMehndiConfig() {
       .toolParticleAt = {kSoles, kSoles, kSoles, kSoles, kSoles, kSoles, kSoles, kSoles, kSoles},
       .brushScale = 2.0f,
       .dryerSpot = DryerSpot::PointCentre,
-      .coverSize = {{768, 1300}, {1024, 1300}},
-      .coverAt = {{384, 650}, {512, 650}},
+      .coverSize = {768, 1300},
+      .coverAt = {384, 650},
       .stripContentSize = {1024, 200},
       .strip = {.atBuild = {3.07f, -498},
                 .duringCream = {3.07f, -489.22f},

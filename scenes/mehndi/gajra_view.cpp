@@ -52,7 +52,7 @@ constexpr kit::DesignPicker::Press kPress{.dip = 0.9f};
 }  // namespace
 
 Gajra_View::Gajra_View()
-    : Screen({.name = "Gajra_View", .back = BackKey::Leave, .logTouchEnds = true, .stage = 7}),
+    : Screen({.name = "Gajra_View", .back = BackKey::Leave, .logTouchEnds = true}),
       picker_(kit::designRowsOf(kHair), kPress) {}
 
 void Gajra_View::build() {
@@ -86,8 +86,7 @@ bool Gajra_View::touchBegan(const eng::Touch&) {
   Tap_Sound();
   activeKind_ = Kind(*kind);
   picker_.pick(*kind);
-  ToolBurst(this, kBurstAt);
-  AppriciationSound(this);
+  rewardStep(this, kBurstAt);
   View_Done();
   return true;
 }

@@ -1,4 +1,5 @@
 // The hand stage: both palms on a pillow, 31 sample points over palms and fingers.
+#include "app/game_state.h"
 #include "scenes/mehndi/mehndi_config.h"
 
 namespace mehndi {
@@ -19,7 +20,7 @@ const MehndiConfig& handMehndiConfig() {
   static const MehndiConfig config{
       .name = "Hand_Mahendi_View",
       .back = BackKey::LeaveDispatchOn,
-      .stage = 5,
+      .panelGlobal = &setting_HMV,
       .pillow = {"HMV_Pillow.png", {385.02f, 420}},
       .limb = {"HM_Hand.png", {379, 437}},
       .dust = {"HMV_Dust_Mask.png", {381, 301}},
@@ -37,8 +38,8 @@ const MehndiConfig& handMehndiConfig() {
                          kPalmBurst, kShowerBurst, kSoapBurst},
       .brushScale = 1.5f,
       .dryerSpot = DryerSpot::BubbleCorner,
-      .coverSize = {{768, 1024}, {1024, 768}},
-      .coverAt = {{384, 512}, {512, 384}},
+      .coverSize = {768, 1024},
+      .coverAt = {384, 512},
       .stripContentSize = {1024, 131},
       .strip = {.atBuild = {3.07f, -454},
                 .duringCream = {3.07f, -433.22f},

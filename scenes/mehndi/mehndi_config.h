@@ -15,13 +15,6 @@ namespace mehndi {
 
 constexpr int kToolCount = 9;
 
-// A value that differs between a portrait window (first) and a landscape one (second).
-template <class T>
-struct ByOrientation {
-  T portrait, landscape;
-  const T& pick(bool landscapeWindow) const { return landscapeWindow ? landscape : portrait; }
-};
-
 struct PlacedPicture {
   const char* picture;  // null: the stage has no such picture
   eng::Vec2 at;
@@ -44,8 +37,9 @@ struct MehndiConfig {
   // The game's class name and how its back key leaves.
   const char* name;
   BackKey back;
-  // The stage number, which also names the global that keeps the stage's settings panel.
-  int stage;
+  // The global that holds the stage's settings panel while it runs; View_Done opens the panel
+  // through it.
+  SettingPanel** panelGlobal;
 
   PlacedPicture pillow, limb, dust, cream, bangles;
   int trayZ, toolZ;
@@ -63,8 +57,8 @@ struct MehndiConfig {
 
   float brushScale;
   DryerSpot dryerSpot;
-  ByOrientation<eng::Size> coverSize;
-  ByOrientation<eng::Vec2> coverAt;
+  eng::Size coverSize;
+  eng::Vec2 coverAt;
   eng::Size stripContentSize;
   StripPlaces strip;
 

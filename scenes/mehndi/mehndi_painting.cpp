@@ -1,7 +1,7 @@
 // Painting by erasing a copy: the cover layer holds a copy of the bare limb over the cream or
 // the design picture, and every cream or cone stroke stamps an erasing brush into it so the
 // picture beneath shows along the stroke. Also the dryer, which dries what the cone drew.
-#include "app/screen_shape.h"
+#include "app/effects.h"
 #include "engine/engine.h"
 #include "scenes/mehndi/mehndi_stage.h"
 
@@ -14,19 +14,21 @@ constexpr float kBrushSoundGuard = 1.59f;
 // The squares the cream's nozzle and the cone's tip must touch, from a point.
 constexpr kit::Spot kCreamSpot{{-3, -3}, {15, 12}};
 constexpr kit::Spot kConeSpot{{-7, -7}, {15, 15}};
+// The side of the square the cone's tip covers around each of its stamps.
+constexpr float kConeTip = 50;
 }  // namespace
 
 void MehndiStage::buildCoverLayer() {
-  auto cover = kit::CoverLayer::create(config_.coverSize.pick(isLandscape()),
+  auto cover = kit::CoverLayer::create(config_.coverSize,
                                        {.picture = kBrushPicture, .scale = config_.brushScale});
-  cover->setPosition(config_.coverAt.pick(isLandscape()));
+  cover->setPosition(config_.coverAt);
   cover_ = addChild(std::move(cover));
 }
 
-void MehndiStage::Smooth_Move(eng::Vec2 finger) {
-  startSoundGuard("cream_apply.mp3", kBrushSoundGuard);
+std::vector<eng::Vec2> MehndiStage::Smooth_Move(eng::Vec2 finger) {
+  playSoundUnlessBusy(background_, "cream_apply.mp3", kBrushSoundGuard);
   kit::CoverLayer::Pen pen(*cover_, eng::kBlendEraseByAlpha);
-  pen.strokeTo(held_.stroke(), finger, toolLook(held_.tool()).stampFromFinger);
+  return pen.strokeTo(held_.stroke(), finger, toolLook(held_.tool()).stampFromFinger);
 }
 
 void MehndiStage::Cream_Move() {
@@ -36,11 +38,14 @@ void MehndiStage::Cream_Move() {
   count(paint_.markUnder(nozzle, kCreamSpot, {Paint::Bare}, Paint::Creamed));
 }
 
-void MehndiStage::Cone_Move() {
-  // Under the tip of the tilted cone.
-  const eng::Rect held = held_.box();
-  const eng::Rect tip{held.midX() - 25, held.minY(), 50, 50};
-  const int drawn = paint_.markUnder(tip, kConeSpot, {Paint::Creamed}, Paint::Drawn);
+void MehndiStage::Cone_Move(const std::vector<eng::Vec2>& stamps) {
+  // Where the cone's tip drew: every stamp of the move, so a fast stroke counts what it passed
+  // over as a slow one does.
+  int drawn = 0;
+  for (const eng::Vec2 at : stamps) {
+    const eng::Rect tip{at.x - kConeTip / 2, at.y - kConeTip / 2, kConeTip, kConeTip};
+    drawn += paint_.markUnder(tip, kConeSpot, {Paint::Creamed}, Paint::Drawn);
+  }
   if (drawn > 0)
     eng::logf(eng::LogLevel::Debug, "mehndi", "Tool_Done[%d]=%d", held_.tool(),
               toolCounter(held_.tool()) + drawn);

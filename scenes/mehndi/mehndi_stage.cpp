@@ -22,7 +22,7 @@ constexpr float kBeforeSettingPanel = 1.0f;
 }  // namespace
 
 MehndiStage::MehndiStage(const MehndiConfig& config)
-    : DispatchGated({.name = config.name, .back = config.back, .stage = config.stage}),
+    : DispatchGated({.name = config.name, .back = config.back, .panelGlobal = config.panelGlobal}),
       config_(config),
       wash_(config.samplePoints, Wash::Dusty),
       paint_(config.samplePoints, Paint::Bare) {
@@ -105,8 +105,7 @@ void MehndiStage::touchMoved(const eng::Touch&) {
       Smooth_Move(touchPoint);
       return Cream_Move();
     case ToolRole::Cone:
-      Smooth_Move(touchPoint);
-      return Cone_Move();
+      return Cone_Move(Smooth_Move(touchPoint));
     case ToolRole::Dryer:
       return Dryer_Move();
   }
@@ -114,13 +113,6 @@ void MehndiStage::touchMoved(const eng::Touch&) {
 
 void MehndiStage::touchEnded(const eng::Touch&) {
   if (held_.held()) Tool_End();
-}
-
-bool MehndiStage::startSoundGuard(const char* sound, float seconds) {
-  if (background_->runningActions() > 0) return false;
-  background_->run(delay(seconds));
-  PlaySound(sound);
-  return true;
 }
 
 void MehndiStage::Tool_End() {
@@ -138,8 +130,7 @@ void MehndiStage::count(int newlyCounted) {
 }
 
 void MehndiStage::celebrateTool(int t) {
-  AppriciationSound(this);
-  ToolBurst(this, config_.toolParticleAt[size_t(t - 1)]);
+  rewardStep(this, config_.toolParticleAt[size_t(t - 1)]);
 }
 
 void MehndiStage::hideAllDrops() {
@@ -202,5 +193,5 @@ void MehndiStage::completeDryer() {
 }
 
 void MehndiStage::View_Done() {
-  if (designEnd_) designEnd_->finish(*this, settingPanel, config_.end);
+  if (designEnd_) designEnd_->finish(*this, *config_.panelGlobal, config_.end);
 }

@@ -53,10 +53,11 @@ class MehndiStage : public DispatchGated {
   void Shower_Method_Move();
   void Towel_Method_Move();
   // Stamps the erasing brush along the finger's way since the last move (layer coordinates),
-  // one stamp per unit of travel, however the travel is cut into moves.
-  void Smooth_Move(eng::Vec2 finger);
+  // one stamp per unit of travel, however the travel is cut into moves; gives where they fell.
+  std::vector<eng::Vec2> Smooth_Move(eng::Vec2 finger);
   void Cream_Move();
-  void Cone_Move();
+  // Counts the points under the tip at each of the move's stamps.
+  void Cone_Move(const std::vector<eng::Vec2>& stamps);
   void Dryer_Move();
   // A thumbnail of the design strip; acts only when the touch on it ends.
   void Main_Panel_Event(eng::Node* sender, eng::ButtonEvent event);
@@ -90,9 +91,6 @@ class MehndiStage : public DispatchGated {
   void hideAllDrops();
   // The picture a shower washes off when it completes, if any.
   eng::Sprite* rinsedPicture(mehndi::Rinse rinse) const;
-  // Starts the background's delay that keeps a stroke's sound from restarting on every move;
-  // false while one runs.
-  bool startSoundGuard(const char* sound, float seconds);
   // The square around point i that the dryer must touch.
   eng::Rect dryerSpot(int i) const;
   kit::Tally& tally(int tool) { return tallies_[size_t(tool - 1)]; }

@@ -46,7 +46,7 @@ void MehndiStage::Soap_Method_Move() {
   const int foamed = wash_.markUnder(held_.box(), kWashSpot, {Wash::Dusty}, Wash::Foamed,
                                      [this](int i) { bubble(i)->setVisible(true); });
   // One rub sound per 1.28 s however many bubbles rise.
-  if (foamed > 0 && startSoundGuard("Soap_Rub.mp3", kSoapSoundGuard)) held_.foam();
+  if (foamed > 0 && playSoundUnlessBusy(background_, "Soap_Rub.mp3", kSoapSoundGuard)) held_.foam();
   count(foamed);
 }
 

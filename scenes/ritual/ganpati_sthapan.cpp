@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/particles.h"
 #include "menus/setting_panel.h"
+#include "scenes/kit/drop_places.h"
 #include "scenes/kit/numbered_picture.h"
 #include "scenes/kit/tool_relay.h"
 
@@ -79,9 +80,10 @@ constexpr int kPlateZ = 2;
 constexpr eng::Vec2 kCarpetAt{381.95f, 330.65f};
 constexpr eng::Vec2 kTilakAt{371.71f, 673.20f};
 constexpr float kTilakScale = 1.05f;
-// The hand waits off screen to the right and sweeps in to the idol's forehead and out again.
-constexpr eng::Vec2 kHandAt{902.43f, 595.48f};
-constexpr eng::Vec2 kHandSweep{-500, 0};
+// The hand waits off screen to the right and sweeps in to the idol's forehead and out again to
+// the left, far enough out on both sides not to be seen beside the layout in a landscape window.
+constexpr eng::Vec2 kHandAt{1202.43f, 595.48f};
+constexpr eng::Vec2 kHandSweep{-800, 0};
 constexpr float kHandWait = 1.0f, kHandSweepSeconds = 0.4f, kHandRest = 1.0f;
 
 constexpr eng::Vec2 kFlowersFrom{384, 1250};
@@ -91,8 +93,9 @@ constexpr int kHintZ = 6, kPanelZ = 10, kToolZ = 1, kDraggedZ = 3, kSmokeZ = 10;
 // A hint pointing at the plate stands a little below it.
 constexpr eng::Vec2 kPlateHintDrop{0, -25};
 constexpr float kSourceHintDelay = 0.5f, kPlateHintDelay = 0.2f;
-constexpr eng::Color3 kBlinkDark{50, 50, 50}, kBlinkLight{150, 150, 150};
-constexpr float kBlinkSeconds = 0.2f, kPopSeconds = 0.1f, kPopScale = 1.1f;
+// A place waiting for the held picture blinks back to this grey.
+constexpr eng::Color3 kBlinkLight{150, 150, 150};
+constexpr float kPopSeconds = 0.1f, kPopScale = 1.1f;
 constexpr float kReturnSeconds = 0.2f;
 constexpr const char* kViewDoneKey = "View_Done";
 
@@ -102,22 +105,10 @@ std::string toolPicture(int k) {
 std::string usePicture(int k) {
   return kit::numberedPicture("GS_Tool_Use_%d.png", k);
 }
-
-void blink(eng::Sprite* s) {
-  using namespace eng::act;
-  s->stopAllActions();
-  s->setVisible(true);
-  s->run(forever(sequence(tintTo(kBlinkSeconds, kBlinkDark), tintTo(kBlinkSeconds, kBlinkLight))));
-}
-void stopBlink(eng::Sprite* s) {
-  s->stopAllActions();
-  s->setColor(eng::kWhite);
-}
 }  // namespace
 
 Ganpati_Sthapan::Ganpati_Sthapan()
-    : Screen(
-          {.name = "Ganpati_Sthapan", .back = BackKey::Leave, .logTouchEnds = true, .stage = 8}) {}
+    : Screen({.name = "Ganpati_Sthapan", .back = BackKey::Leave, .logTouchEnds = true}) {}
 
 void Ganpati_Sthapan::build() {
   using namespace eng;
@@ -215,7 +206,7 @@ void Ganpati_Sthapan::pickTool(int k) {
   // Home is the tool's spot in the tray, where it stands even if it was caught still sliding.
   drag_.pickUp(usePicture(k), touchPoint, touchPoint, kToolInTray);
   tool(k)->setPicture("GS_Tool_0.png");
-  blink(use(k));
+  kit::blink(use(k), kBlinkLight);
 }
 
 void Ganpati_Sthapan::pickOffering(Offering o) {
@@ -224,10 +215,11 @@ void Ganpati_Sthapan::pickOffering(Offering o) {
   heldOffering_ = o;
   drag_.pickUp(spec.picture, touchPoint, touchPoint, use(spec.source)->position());
   if (o == Kalash) use(spec.source)->setVisible(false);  // lifted off its stand
-  blink(places_[o]);
+  kit::blink(places_[o], kBlinkLight);
 }
 
-// Two rounds of the ring, a point every 0.3 s, then home; the flowers come 6 s after the tap.
+// Two rounds of the ring, a point every 0.3 s, each round opening with the bell, then home; the
+// flowers come 6 s after the tap.
 void Ganpati_Sthapan::startAarti() {
   using namespace eng::act;
   Tap_Sound();
@@ -238,6 +230,7 @@ void Ganpati_Sthapan::startAarti() {
   for (int i = 0; i < kAartiRounds * kRingPoints; ++i) {
     const int step = i % kRingPoints + 1;
     steps.push_back(call([this, step] {
+      if (step == 1) PlaySound("Aarti_Bell.mp3");  // the bell rings each round of the plate
       eng::logf(eng::LogLevel::Debug, "aarti", "Thali_Move=%d", step);
       plateStep_ = step % kRingPoints + 1;
     }));
@@ -268,19 +261,18 @@ void Ganpati_Sthapan::touchMoved(const eng::Touch&) {
   if (drag_.placeUnder(place) == 0) offer(heldOffering_);
 }
 
-void Ganpati_Sthapan::reward(eng::Sprite* placed) {
+void Ganpati_Sthapan::settle(eng::Sprite* placed) {
   using namespace eng::act;
   PlaySound("Tool_Exit.mp3");
   drag_.drop();
-  stopBlink(placed);
+  kit::stopBlink(placed);
   placed->setVisible(true);
   placed->run(sequence(scaleTo(kPopSeconds, kPopScale), scaleTo(kPopSeconds, 1.0f)));
-  ToolBurst(this, placed->position());
-  AppriciationSound(this);
+  rewardStep(this, placed->position());
 }
 
 void Ganpati_Sthapan::placeTool(int k) {
-  reward(use(k));
+  settle(use(k));
   use(k)->setTag(kPlaced);
   ++currentTool_;
   Tool_Entry_Exit(currentTool_);
@@ -292,8 +284,7 @@ void Ganpati_Sthapan::applyTilak() {
   using namespace eng::act;
   hand_->run(sequence(delay(kHandWait), moveBy(kHandSweepSeconds, kHandSweep), call([this] {
                         tilak_->setVisible(true);
-                        ToolBurst(this, tilak_->position());
-                        AppriciationSound(this);
+                        rewardStep(this, tilak_->position());
                       }),
                       delay(kHandRest), moveBy(kHandSweepSeconds, kHandSweep),
                       call([this] { Indication_Use(1); })));
@@ -301,7 +292,7 @@ void Ganpati_Sthapan::applyTilak() {
 
 void Ganpati_Sthapan::offer(Offering o) {
   const OfferingSpec& spec = kOfferings[o];
-  reward(places_[o]);
+  settle(places_[o]);
   places_[o]->setTag(kPlaced);
   if (spec.gate != spec.source) use(spec.gate)->setTag(kPassedOn);
   use(spec.source)->setTag(kOffered);
@@ -324,11 +315,11 @@ void Ganpati_Sthapan::Indication_Use(int n) {
 
 void Ganpati_Sthapan::stopBlinking() {
   for (int o = 0; o < kOfferingCount; ++o) {
-    stopBlink(places_[o]);
+    kit::stopBlink(places_[o]);
     if (places_[o]->tag() != kPlaced) places_[o]->setVisible(false);
   }
   eng::Sprite* u = use(selectedTool_);
-  stopBlink(u);
+  kit::stopBlink(u);
   if (u->tag() == kNotPlaced) u->setVisible(false);
 }
 

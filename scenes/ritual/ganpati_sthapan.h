@@ -73,7 +73,7 @@ class Ganpati_Sthapan final : public Screen<Ganpati_Sthapan, DispatchGated> {
   void stopBlinking();
   void returnHeldItem();
   // A placed item's pop, burst and appreciation.
-  void reward(eng::Sprite* placed);
+  void settle(eng::Sprite* placed);
 
   HintAnimation* hint_ = nullptr;
   std::array<eng::Sprite*, kToolCount> tools_{};

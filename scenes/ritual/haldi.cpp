@@ -8,22 +8,18 @@
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
+#include "scenes/ritual/haldi_points.h"
 
 namespace {
 using eng::Vec2;
 using Paint = Haldi::Paint;
 
-constexpr int kStage = 9;
+// The cover spans the design area, where the bride stands.
+constexpr eng::Size kScreen{768, 1024};
 
-// Over the bride's face, arms, midriff and legs, in the order they are tested.
-constexpr std::array<Vec2, Haldi::kCheckpointCount> kCheckpoints{{
-    {365, 760}, {431, 763}, {396, 834}, {285, 544}, {276, 503}, {272, 479}, {268, 445}, {263, 415},
-    {257, 380}, {259, 352}, {256, 307}, {256, 288}, {468, 656}, {518, 653}, {522, 614}, {527, 531},
-    {534, 481}, {543, 422}, {536, 447}, {552, 371}, {552, 328}, {354, 503}, {353, 483}, {355, 457},
-    {365, 358}, {367, 247}, {443, 204}, {444, 243}, {448, 305}, {449, 373}, {451, 424},
-}};
+using haldi::kBrideAt, haldi::kCheckpoints, haldi::kTurmericAt;
+static_assert(kCheckpoints.size() == Haldi::kCheckpointCount);
 
-constexpr Vec2 kBrideAt{375, 538}, kTurmericAt{375, 536};
 // The bowl stands in the lower-right corner, partly below the bottom edge.
 constexpr Vec2 kBowlAt{665, -27}, kBowlPasteAt{662, 27}, kLeafInBowlAt{672, 73};
 constexpr float kBowlScale = 0.6f, kBowlPasteScaleX = 0.6f, kBowlPasteScaleY = 1.2f;
@@ -56,8 +52,7 @@ Haldi::Haldi()
     : Screen({.name = "Haldi",
               .registerAfter = 2.0f,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}),
+              .logTouchEnds = true}),
       checkpoints_(kCheckpoints, Paint::Bare),
       brushBlend_(eng::kBlendEraseByColor) {}
 
@@ -67,8 +62,7 @@ void Haldi::build() {
   remover_ = createSprite(this, "H_haldiremover.png", kRemoverWaiting, kRemoverZ);
   bride_ = createSprite(this, "H_girl.png", kBrideAt);
 
-  const eng::Size screen = isLandscape() ? eng::Size{1024, 768} : eng::Size{768, 1024};
-  cover_ = addChild(kit::CoverLayer::create(screen, {.picture = kBrush}), kCoverZ);
+  cover_ = addChild(kit::CoverLayer::create(kScreen, {.picture = kBrush}), kCoverZ);
   cover_->setPosition(screenCentre());
   // The cover paints with the placeholder where the brush can't be read; the marks follow it.
   brushSize_ = eng::engine().assets().pictureOrPlaceholder(kBrush)->size();
@@ -159,19 +153,15 @@ int Haldi::markUnderBrush(Paint from, Paint to, float soundGuard, const char* so
   const Vec2 at = brushPoint();
   const eng::Rect brush{at.x - brushSize_.width / 2, at.y - brushSize_.height / 2, brushSize_.width,
                         brushSize_.height};
-  return checkpoints_.markUnder(brush, kit::Spot::centred(brushSize_), {from}, to,
-                                [this, soundGuard, sound](int) {
-                                  if (bowlBack_->runningActions() > 0) return;
-                                  bowlBack_->run(eng::act::delay(soundGuard));
-                                  PlaySound(sound);
-                                });
+  return checkpoints_.markUnder(
+      brush, kit::Spot::centred(brushSize_), {from}, to,
+      [this, soundGuard, sound](int) { playSoundUnlessBusy(bowlBack_, sound, soundGuard); });
 }
 
 void Haldi::applicationComplete() {
   using namespace eng::act;
   cover_->clear();
-  ToolBurst(this, screenCentre(), kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, screenCentre(), kBurstZ);
   progress_ = kApplied;
   putLeafBack();
   const Vec2 away = leafInBowl_->position() + Vec2{kBowlLeaves, 0};

@@ -35,7 +35,6 @@ class Haldi final : public Screen<Haldi, ListenerGated> {
   eng::Sprite* bride() const { return bride_; }
   eng::Sprite* turmeric() const { return turmeric_; }
   eng::Sprite* bowlFront() const { return bowlFront_; }
-  eng::Sprite* bowlBack() const { return bowlBack_; }
   eng::Sprite* leafInBowl() const { return leafInBowl_; }
   eng::Sprite* leafInHand() const { return leafInHand_; }
   eng::Sprite* remover() const { return remover_; }

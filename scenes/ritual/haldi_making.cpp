@@ -6,6 +6,7 @@
 
 #include "app/appearance.h"
 #include "app/effects.h"
+#include "app/game_state.h"
 #include "app/navigation.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
@@ -14,8 +15,6 @@
 
 namespace {
 using eng::Vec2;
-
-constexpr int kStage = 9;
 
 struct IngredientSpec {
   const char* picture;
@@ -138,8 +137,7 @@ HaldiMaking::HaldiMaking()
     : Screen({.name = "HaldiMaking",
               .registerAfter = 2.0f,
               .back = BackKey::GuardedFade,
-              .logTouchEnds = true,
-              .stage = kStage}) {}
+              .logTouchEnds = true}) {}
 
 eng::Vec2 HaldiMaking::home(int i) const {
   return kIngredients[i].home;
@@ -275,8 +273,7 @@ void HaldiMaking::endStep(int i) {
   if (!isJar(i)) stopPouring();
   if (row.pasteAfter) paste_->setPicture(row.pasteAfter);
   if (i == kIngredientCount - 1) ingredients_[i].sprite->setZ(kLastIngredientRestZ);
-  ToolBurst(this, kBurstAt, kBurstZ);
-  AppriciationSound(this);
+  rewardStep(this, kBurstAt, kBurstZ);
   if (row.pasteAfter) pasteTop_->setOpacity(kOpaque);
   if (i + 1 < kIngredientCount)
     setIngredientOpacity(i + 1, kUsable);
@@ -320,7 +317,7 @@ void HaldiMaking::pasteDone() {
   spoon_->run(moveTo(kSpoonExitSeconds, kSpoonHome + Vec2{kSpoonExitDistance, 0}));
   PhaseBurst(this, kBurstZ);
   AppriciationSound(this);
-  eng::engine().replaceScene(makeHandOverScene(kStage), kHandOverFade);
+  eng::engine().replaceScene(makeHandOverScene(whichLevel), kHandOverFade);
 }
 
 // A spoon let go glides back to its place; an ingredient jumps straight home.

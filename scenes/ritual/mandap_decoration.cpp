@@ -5,17 +5,18 @@
 
 #include "app/appearance.h"
 #include "app/effects.h"
+#include "app/game_state.h"
 #include "app/screen_shape.h"
 #include "engine/actions.h"
 #include "engine/engine.h"
 #include "menus/setting_panel.h"
 #include "scenes/kit/numbered_picture.h"
 #include "scenes/kit/tool_relay.h"
+#include "scenes/ritual/mandap_points.h"
 
 namespace {
 using Place = Mandap_Decoration::Place;
 constexpr int kToolCount = Mandap_Decoration::kToolCount;
-constexpr int kEmpty = Mandap_Decoration::kEmpty, kFilled = Mandap_Decoration::kFilled;
 
 // Tools wait below the screen and rise 500 to stand on the tray.
 constexpr eng::Vec2 kToolWaiting{384, -380};
@@ -68,11 +69,10 @@ constexpr std::array<PropSpec, 6> kCouple{{
     {"MD_Carpet.png", {205.27f, 311.94f}},
     {"MD_Chair.png", {559.41f, 606.34f}},
     {"MD_Chair.png", {205.75f, 604.92f}},
-    {"MD_Charater_1.png", {560.83f, 660.86f}},
-    {"MD_Charater_2.png", {210.96f, 600.65f}},
+    {"MD_Charater_1.png", mandap::kGroomAt},
+    {"MD_Charater_2.png", mandap::kBrideAt},
 }};
-constexpr std::array<eng::Vec2, 2> kTilaks{{{555, 874}, {201, 850}}};
-constexpr eng::Vec2 kSindoorAt{201, 884};
+using mandap::kSindoorAt, mandap::kTilaks;
 // The back of the kund, the fire, the front.
 constexpr std::array<PropSpec, 3> kKund{{
     {"MD_Kund_1.png", {400.12f, 234}},
@@ -92,8 +92,9 @@ constexpr std::array<PropSpec, 3> kRitualItems{{
 // The hand waits off screen to the right of its first stop, puts a tilak on each forehead and
 // leaves to the left.
 constexpr std::array<eng::Vec2, 2> kHandStops{{{610.30f, 783.74f}, {250.88f, 787.57f}}};
-constexpr eng::Vec2 kHandWaiting{kHandStops[0].x + 500, kHandStops[0].y};
-constexpr eng::Vec2 kHandLeave{-550, 0};
+// Far enough out not to be seen beside the layout in a landscape window either.
+constexpr eng::Vec2 kHandWaiting{kHandStops[0].x + 800, kHandStops[0].y};
+constexpr eng::Vec2 kHandLeave{-900, 0};
 constexpr float kHandMoveSeconds = 1.0f, kHandRest = 0.5f, kHandLeaveSeconds = 0.2f;
 
 constexpr float kBlessingWait = 0.2f, kBlessingGrow = 0.3f, kBlessingStay = 1.0f,
@@ -103,8 +104,9 @@ constexpr float kPheraWait = 0.5f, kPheraShown = 2.0f, kPheraFade = 1.0f, kPhera
 constexpr int kPheraTiles = 50;
 
 constexpr int kPanelZ = 5, kKundZ = 1, kToolZ = 1, kGridZ = 1, kPopUpZ = 1, kDraggedZ = 2;
-constexpr eng::Color3 kBlinkDark{50, 50, 50}, kBlinkLight{200, 200, 200};
-constexpr float kBlinkSeconds = 0.2f, kReturnSeconds = 0.3f;
+// A free place blinks back to this grey.
+constexpr eng::Color3 kBlinkLight{200, 200, 200};
+constexpr float kReturnSeconds = 0.3f;
 
 }  // namespace
 
@@ -112,7 +114,8 @@ Mandap_Decoration::Mandap_Decoration()
     : Screen({.name = "Mandap_Decoration",
               .back = BackKey::Leave,
               .logTouchEnds = true,
-              .stage = 13}) {}
+              .panelGlobal = &setting}),
+      places_(kBlinkLight) {}
 
 void Mandap_Decoration::build() {
   using namespace eng;
@@ -174,9 +177,7 @@ void Mandap_Decoration::buildPlaces() {
     } else {
       node = createSprite(this, spec.picture, spec.at);
     }
-    node->setVisible(false);
-    node->setTag(kEmpty);
-    places_[p] = node;
+    places_.add(node, spec.tool);
   }
   sindoor_ = createSprite(this, "MD_Sindhur_Use.png", kSindoorAt);
   sindoor_->setVisible(false);
@@ -196,7 +197,7 @@ void Mandap_Decoration::Tool_Entry_Exit(int n) {
   kit::relayTools(leaving, arriving, kToolRise);
   if (arriving) return;
   // The last tool had its own reward: the panel, then the phase burst, and the tray goes.
-  if (!end_.finish(*this, settingPanel, kit::EndStyle::PanelOnly)) return;
+  if (!end_.finish(*this, setting, kit::EndStyle::PanelOnly)) return;
   PhaseBurst(this);
   tray_->run(sequence(delay(kTrayWait), backOut(moveBy(kTrayDropSeconds, kTrayDrop))));
 }
@@ -204,11 +205,6 @@ void Mandap_Decoration::Tool_Entry_Exit(int n) {
 void Mandap_Decoration::nextTool() {
   ++currentTool_;
   Tool_Entry_Exit(currentTool_);
-}
-
-void Mandap_Decoration::reward(eng::Vec2 at) {
-  ToolBurst(this, at);
-  AppriciationSound(this);
 }
 
 // Touches wait while the hand works and while the current tool is still rising.
@@ -234,7 +230,7 @@ void Mandap_Decoration::pickUp(int k) {
       return walkPheras();
     default:
       drag_.pickUp(heldPicture(k), touchPoint, touchPoint, tool(k)->position());
-      blinkFreePlaces();
+      places_.blinkFree(k);
   }
 }
 
@@ -244,7 +240,7 @@ void Mandap_Decoration::applyTilaks() {
   auto visit = [this](int character) {
     return sequence(call([] { PlaySound("Tool_Exit.mp3"); }),
                     moveTo(kHandMoveSeconds, kHandStops[character - 1]), call([this, character] {
-                      reward(tilak(character)->position());
+                      rewardStep(this, tilak(character)->position());
                       tilak(character)->setVisible(true);
                     }),
                     delay(kHandRest));
@@ -272,7 +268,7 @@ void Mandap_Decoration::applySindoor() {
   Disable_touch();
   dragged_->run(delay(kSindoorBusy));
   sindoor_->run(sequence(delay(kSindoorWait), show(), call([this] {
-                           reward(sindoor_->position());
+                           rewardStep(this, sindoor_->position());
                            Enable_touch();
                            nextTool();
                          })));
@@ -281,7 +277,7 @@ void Mandap_Decoration::applySindoor() {
 // The seven pheras fill the screen, then fall away tile by tile from the bottom up.
 void Mandap_Decoration::walkPheras() {
   using namespace eng::act;
-  reward(screenCentre());
+  rewardStep(this, screenCentre());
   Disable_touch();
   grid_->run(sequence(delay(kPheraWait), eng::act::place({0, 0}), delay(kPheraShown),
                       fadeOutTiles(kPheraFade, kPheraTiles, kPheraTiles),
@@ -292,62 +288,23 @@ void Mandap_Decoration::walkPheras() {
                       })));
 }
 
-std::vector<Place> Mandap_Decoration::freePlaces() const {
-  std::vector<Place> free;
-  for (size_t p = 0; p < kPlaceCount; ++p)
-    if (kPlaces[p].tool == currentTool_ && places_[p]->tag() == kEmpty) free.push_back(Place(p));
-  return free;
-}
-
-void Mandap_Decoration::blinkFreePlaces() {
-  using namespace eng::act;
-  for (Place p : freePlaces()) {
-    eng::Node* node = places_[p];
-    node->stopAllActions();
-    node->setVisible(true);
-    node->run(
-        forever(sequence(tintTo(kBlinkSeconds, kBlinkDark), tintTo(kBlinkSeconds, kBlinkLight))));
-  }
-}
-
-void Mandap_Decoration::stopBlinking() {
-  for (Place p : freePlaces()) {
-    eng::Node* node = places_[p];
-    node->stopAllActions();
-    node->setColor(eng::kWhite);
-    node->setVisible(false);
-  }
-}
-
-Place Mandap_Decoration::placeUnderHeld() const {
-  const std::vector<Place> free = freePlaces();
-  std::vector<eng::Node*> nodes;
-  for (Place p : free) nodes.push_back(places_[p]);
-  const int hit = drag_.placeUnder(nodes);
-  return hit < 0 ? Place::kPlaceCount : free[size_t(hit)];
-}
-
 // The held picture lands as soon as it touches a free place, while the finger is still down.
 void Mandap_Decoration::touchMoved(const eng::Touch&) {
   if (!drag_.holding()) return;
   drag_.follow(touchPoint);
-  const Place p = placeUnderHeld();
-  if (p == Place::kPlaceCount) return;
-  fill(p);
-  if (toolDone(currentTool_)) nextTool();
+  const int p = places_.underHeld(drag_, currentTool_);
+  if (p < 0) return;
+  fill(Place(p));
+  if (places_.allFilled(currentTool_)) nextTool();
 }
 
 void Mandap_Decoration::fill(Place p) {
   using namespace eng::act;
   const PlaceSpec& spec = kPlaces[p];
-  eng::Node* node = places_[p];
-  node->stopAllActions();
-  node->setColor(eng::kWhite);
-  node->setTag(kFilled);
-  stopBlinking();
+  eng::Node* node = places_.node(p);
+  places_.fill(p);
   PlaySound("Tool_Exit.mp3");
   drag_.drop();
-  node->setVisible(true);
   if (p == Bandhan) {
     bandhan_->setPercentage(0);
     bandhan_->run(progressTo(kBandhanFillSeconds, 100));
@@ -355,18 +312,12 @@ void Mandap_Decoration::fill(Place p) {
     node->setPosition(spec.at - eng::Vec2{0, spec.rise});
     node->run(easeIn(moveBy(kRiseSeconds, {0, spec.rise}), 1.0f));
   }
-  reward(spec.burstBelow ? node->position() : spec.at);
-}
-
-bool Mandap_Decoration::toolDone(int k) const {
-  for (size_t p = 0; p < kPlaceCount; ++p)
-    if (kPlaces[p].tool == k && places_[p]->tag() != kFilled) return false;
-  return true;
+  rewardStep(this, spec.burstBelow ? node->position() : spec.at);
 }
 
 // Let go anywhere but on a free place: the picture flies back to the tool.
 void Mandap_Decoration::touchEnded(const eng::Touch&) {
   if (!drag_.holding()) return;
-  stopBlinking();
+  places_.stopBlinking(currentTool_);
   drag_.sendHome(kReturnSeconds, [] {});
 }

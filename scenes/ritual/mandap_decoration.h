@@ -6,13 +6,13 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "app/scene_base.h"
 #include "engine/grid.h"
 #include "engine/progress.h"
 #include "engine/sprite.h"
 #include "scenes/kit/drag_to_place.h"
+#include "scenes/kit/drop_places.h"
 #include "scenes/kit/stage_end.h"
 
 class Mandap_Decoration final : public Screen<Mandap_Decoration, DispatchGated> {
@@ -23,8 +23,6 @@ class Mandap_Decoration final : public Screen<Mandap_Decoration, DispatchGated> 
   // The places tools are dragged to: garlands 1 and 2 take tool 2, the bandhan tool 3, the
   // mangalsutra tool 5.
   enum Place { Garland1, Garland2, Bandhan, Mangalsutra, kPlaceCount };
-  // A place's tag until it is filled, and after.
-  static constexpr int kEmpty = -1, kFilled = 1;
 
   Mandap_Decoration();
 
@@ -38,8 +36,8 @@ class Mandap_Decoration final : public Screen<Mandap_Decoration, DispatchGated> 
   bool dragging() const { return drag_.holding(); }
   bool finished() const { return end_.done(); }
   eng::Sprite* tool(int k) const { return tools_[k - 1]; }
-  eng::Node* place(Place p) const { return places_[p]; }
-  bool filled(Place p) const { return places_[p]->tag() == kFilled; }
+  eng::Node* place(Place p) const { return places_.node(p); }
+  bool filled(Place p) const { return places_.filled(p); }
   eng::Sprite* tilak(int character) const { return tilaks_[character - 1]; }
   eng::Sprite* sindoor() const { return sindoor_; }
   eng::Sprite* hand() const { return hand_; }
@@ -65,20 +63,11 @@ class Mandap_Decoration final : public Screen<Mandap_Decoration, DispatchGated> 
   void showBlessing();
   void applySindoor();
   void walkPheras();
-  // The current tool's places still empty, in the order they are tried.
-  std::vector<Place> freePlaces() const;
-  // The free place the held picture touches, or kPlaceCount.
-  Place placeUnderHeld() const;
   void fill(Place p);
-  // Blinks the held tool's free places, or stops them and hides those still empty.
-  void blinkFreePlaces();
-  void stopBlinking();
-  bool toolDone(int k) const;
   void nextTool();
-  void reward(eng::Vec2 at);
 
   std::array<eng::Sprite*, kToolCount> tools_{};
-  std::array<eng::Node*, kPlaceCount> places_{};
+  kit::DropPlaces places_;
   std::array<eng::Sprite*, 2> tilaks_{};
   eng::Progress* bandhan_ = nullptr;
   eng::Sprite* sindoor_ = nullptr;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/actions.h"
+#include "engine/particles.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -92,6 +95,25 @@ TEST(Effects, AToolBurstSitsAtItsPositionWithASparkle) {
   for (const auto& name : h.audio().effectNames())
     EXPECT_TRUE(name == "Sparkle_2.mp3" || name == "Sparkle_3.mp3" || name == "Sparkle_4.mp3")
         << name;
+}
+
+// Two steps done a second apart: each bursts where it was done, one appreciation for both.
+TEST(Effects, AStepRewardBurstsEveryTimeButAppreciatesOnceInThreeSeconds) {
+  testkit::Harness h;
+  eng::engine().runScene(eng::Scene::create());
+  auto* layer = eng::engine().runningScene()->addChild(eng::Layer::create());
+  rewardStep(layer, {100, 120});
+  h.wait(1.0f);
+  rewardStep(layer, {300, 200});
+  std::vector<eng::Vec2> bursts;
+  for (const auto& child : layer->children()) {
+    auto* burst = dynamic_cast<eng::ParticleSystem*>(child.get());
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->fileName(), "ToolCompleteParti1.plist");
+    bursts.push_back(burst->position());
+  }
+  EXPECT_EQ(bursts, (std::vector<eng::Vec2>{{100, 120}, {300, 200}}));
+  EXPECT_EQ(appreciations(h), 1);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ class Launch : public ::testing::Test {
 
   void launch() {
     wedding_main();
-    eng::engine().application()->chooseSurfaceAttributes();
     ASSERT_TRUE(eng::engine().application()->launched());
   }
 
@@ -50,18 +49,12 @@ TEST_F(Launch, SetsUpTheEngineAndRunsTheSplashWithMusic) {
   launch();
   auto& e = eng::engine();
   EXPECT_TRUE(isIphone5);
-  EXPECT_FALSE(e.showStats());
-  EXPECT_EQ(e.projection(), eng::Projection::TwoD);
   EXPECT_FLOAT_EQ(e.frameInterval(), 1.0f / 60.0f);
   EXPECT_EQ(splashesMade, 1);
   EXPECT_NE(e.runningScene(), nullptr);
   ASSERT_TRUE(h.audio().music());
   EXPECT_EQ(h.audio().music()->name, "music.mp3");
   EXPECT_TRUE(h.audio().music()->loop);
-  const auto& surface = eng::Engine::surfaceAttributes();
-  EXPECT_EQ(surface.depth, 24);
-  EXPECT_EQ(surface.stencil, 8);
-  EXPECT_EQ(surface.samples, 0);
   EXPECT_TRUE(h.log().contains("creating the game application"));
 }
 

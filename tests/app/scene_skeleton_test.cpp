@@ -91,8 +91,9 @@ TEST_F(Skeleton, TouchPointIsInTheSqueezedLayersOwnCoordinates) {
     eng::Size window;
     eng::Vec2 pixels;  // where layer point (100, 200) lands on screen
   };
-  // Portrait squeezes y about 512, landscape squeezes x about 512.
-  for (const Case& c : {Case{{768, 1024}, {100, 1024 - 262.4f}}, Case{{1024, 768}, {182.4f, 568}},
+  // Portrait squeezes y about 512; landscape shows the same layout at 0.75, its middle (384, 512)
+  // at the window's middle.
+  for (const Case& c : {Case{{768, 1024}, {100, 1024 - 262.4f}}, Case{{1024, 768}, {299, 571.2f}},
                         Case{{384, 512}, {50, 512 - 131.2f}}}) {
     testkit::Harness h(c.window);
     eng::engine().view().setDesignSize(c.window.width > c.window.height ? eng::Size{1024, 768}

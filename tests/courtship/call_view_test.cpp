@@ -1,9 +1,10 @@
 #include "scenes/courtship/call_view.h"
 
 #include <map>
+#include <vector>
 
 #include "menus/setting_panel.h"
-#include "tests/courtship/courtship_fixture.h"
+#include "tests/harness/stage_test.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ using Button = SettingPanel::Button;
 constexpr double kFrameTolerance = 0.02;
 constexpr double kEndOfCall = 35.2;
 
-class Call : public CourtshipTest {
+class Call : public testkit::StageTest {
  protected:
   CallView& start() { return play<CallView>(1); }
   void tap(SettingPanel& p, Button b) { h.tapAt(p, p.button(b)->position()); }
@@ -49,6 +50,28 @@ TEST_F(Call, EachLineAppearsInItsSpeakersBubbleAfterThePreviousLinesReadingTime)
     EXPECT_NEAR(shownAt[row.line], row.at, kFrameTolerance);
   }
   EXPECT_NEAR(endedAt, kEndOfCall, kFrameTolerance);
+}
+
+// Mid-pop, a bubble stands in the screen's layout where it stands in a portrait window, also in
+// a landscape one: it grows from the same point.
+TEST_F(Call, ABubblePopsTheSameWayInEitherShapeOfWindow) {
+  std::vector<eng::Rect> midPop;
+  for (const eng::Size window : {eng::Size{768, 1024}, eng::Size{1024, 768}}) {
+    SCOPED_TRACE(window.width);
+    testkit::Harness shaped(window);
+    eng::engine().view().setDesignSize(window);
+    CallView& call = play<CallView>(1);
+    shaped.wait(2.1f);  // line 1 is growing
+    const float scale = call.bubbleLayer(1)->scale();
+    EXPECT_TRUE(scale > 0 && scale != 1) << "mid-pop";
+    const eng::Sprite& bubble = *call.bubble(1);
+    const eng::Size size = bubble.contentSize();
+    midPop.push_back((call.worldToNode() * bubble.nodeToWorld())
+                         .apply(eng::Rect{0, 0, size.width, size.height}));
+  }
+  EXPECT_NEAR(midPop[1].minX(), midPop[0].minX(), 0.01);
+  EXPECT_NEAR(midPop[1].minY(), midPop[0].minY(), 0.01);
+  EXPECT_NEAR(midPop[1].size.width, midPop[0].size.width, 0.01);
 }
 
 TEST_F(Call, TheShownBubbleGrowsWhileTheOtherShrinks) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "menus/setting_panel.h"
-#include "tests/courtship/courtship_fixture.h"
+#include "tests/harness/stage_test.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr float kToolsIn = 2.3f;
 constexpr float kCarpetBusy = 0.7f, kHeartBusy = 2.5f, kFlyBack = 0.3f;
 const eng::Vec2 kEmptyFloor{400, 650};
 
-class Date : public CourtshipTest {
+class Date : public testkit::StageTest {
  protected:
   Dating_View& start() {
     Dating_View& date = play<Dating_View>(2);

@@ -23,7 +23,7 @@ void DressupTest::TearDown() {
   DecorationTest::TearDown();
 }
 
-// The game picks the landscape design for such a window at launch.
+// The game picks the wider design area for such a window at launch.
 void LandscapeDressupTest::SetUp() {
   DressupTest::SetUp();
   eng::engine().view().setDesignSize({1024, 768});

@@ -51,7 +51,7 @@ class DressupTest : public DecorationTest {
   std::vector<std::string> hostCalls;
 };
 
-// The same in a window wider than tall, which plays the landscape layout.
+// The same in a window wider than tall, which shows the portrait layout scaled down.
 class LandscapeDressupTest : public DressupTest {
  protected:
   LandscapeDressupTest() : DressupTest({1024, 768}) {}

@@ -38,7 +38,7 @@ TEST_F(Dressup, StartsInTheStartLookWithTheMadeUpFaceOnTheFigure) {
        {FacePart::EyeShadow, FacePart::Blush, FacePart::Earrings, FacePart::Necklace,
         FacePart::NoseRing, FacePart::Bindi, FacePart::Jewellery})
     EXPECT_FALSE(d.part(hidden)->visible()) << hidden;
-  EXPECT_FLOAT_EQ(d.bride().face->scale(), 0.26f);
+  EXPECT_FLOAT_EQ(d.bride().face->scale(), 0.34f);
   // The neck meets the top of the bodice, a little right of the dress's middle.
   const eng::Vec2 neck = neckOnTheDress(d);
   EXPECT_NEAR(neck.x, 7, 1);
@@ -155,8 +155,8 @@ TEST_F(Dressup, EveryCategoryCountsOnceAndTheSixthEndsTheStageOnce) {
             (std::vector{4, 5, 5, 5, 6, 7}));
 }
 
-// The makeup's choices come back on the face, those this stage has no tool for too; the
-// jewellery is the makeup's alone and the eyebrows keep their start picture.
+// The makeup's choices come back on the face, those this stage has no tool for too, the
+// jewellery at its place on the forehead; the eyebrows keep their start picture.
 TEST_F(Dressup, ShowsTheMakeupsLookAndItsOwnLastChoices) {
   WhichEyeBallTouch = 3, WhichEyeLashTouch = 4, WhichEyeShadowTouch = 5;
   WhichLipstickTouch = 6, WhichBlushTouch = 7, WhichJewelleryTouch = 8;
@@ -173,11 +173,12 @@ TEST_F(Dressup, ShowsTheMakeupsLookAndItsOwnLastChoices) {
         Shown{FacePart::Lipstick, "MV_LIPSTICK_SIDE_USE_6.png"},
         Shown{FacePart::Blush, "MV_UseItem_2_7.png"}, Shown{FacePart::Hair, "MV_Hair2.png"},
         Shown{FacePart::Necklace, "DV_NACKLASH_SIDE_USE_9.png"},
+        Shown{FacePart::Jewellery, "MV_JWELLERY_SIDE_USE_8.png"},
         Shown{bride::kDress, "DV_BRIDE_DRESS_USE_6.png"}}) {
     EXPECT_EQ(d.part(s.part)->pictureName(), s.picture);
     EXPECT_TRUE(d.part(s.part)->visible()) << s.picture;
   }
-  EXPECT_FALSE(d.part(FacePart::Jewellery)->visible());
+  EXPECT_EQ(d.part(FacePart::Jewellery)->position(), bride::faceParts()[FacePart::Jewellery].at);
   EXPECT_EQ(d.part(FacePart::EyeBrows)->pictureName(), "MV_EyeBrow9.png");
   EXPECT_EQ(d.dresser().appliedCount(), 0) << "restored choices count for nothing";
 }

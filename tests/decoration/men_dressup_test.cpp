@@ -158,8 +158,10 @@ class LandscapeGroom : public LandscapeDressupTest {};
 TEST_F(LandscapeGroom, ThePanelsPiecesStandOnTheirTrays) {
   const kit::ItemPanel& p = play<MenDressup>(kStage).itemPanel();
   expectOnTheirTrays(p);
-  EXPECT_EQ(p.thumbnail(kKurta, 1)->position().x, 934);
-  EXPECT_LT(p.upperArrow()->boundingBox().maxY(), 768) << "on the screen";
+  const eng::Node& arrow = *p.upperArrow();
+  const eng::Vec2 top =
+      arrow.parent()->toWorldSpace({arrow.boundingBox().maxX(), arrow.boundingBox().maxY()});
+  EXPECT_LT(top.y, 768) << "below the top edge";
 }
 
 }  // namespace

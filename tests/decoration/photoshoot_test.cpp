@@ -11,6 +11,7 @@
 #include "scenes/decoration/groom_figure.h"
 #include "scenes/decoration/makeup_config.h"
 #include "scenes/decoration/makeup_view.h"
+#include "scenes/decoration/men_dressup.h"
 #include "tests/decoration/dressup_fixture.h"
 
 namespace {
@@ -137,9 +138,37 @@ TEST_F(Photo, ShowsTheLookChosenInTheMakeupAndTheDressupOfTheSameRun) {
     EXPECT_EQ(photo.bridePart(s.part)->pictureName(), s.picture);
     EXPECT_TRUE(photo.bridePart(s.part)->visible()) << s.picture;
   }
-  EXPECT_FALSE(photo.bridePart(FacePart::Jewellery)->visible()) << "the makeup's alone";
+  EXPECT_EQ(photo.bridePart(FacePart::Jewellery)->pictureName(), "MV_JWELLERY_SIDE_USE_3.png");
+  EXPECT_TRUE(photo.bridePart(FacePart::Jewellery)->visible()) << "on her forehead";
   EXPECT_EQ(photo.bridePart(FacePart::EyeBrows)->pictureName(), "MV_EyeBrow9.png");
-  EXPECT_EQ(photo.groomParts()[groom::Kurta]->pictureName(), "MDV_Panel1_UI1.png");
+  EXPECT_EQ(photo.groomParts()[groom::Kurta]->pictureName(), "MDV_Panel1_UI1.png")
+      << "never dressed, the groom keeps his start look";
+}
+
+// The groom poses as he was dressed, and comes back to his dress-up in that outfit, which
+// counts as no choice of the new visit.
+TEST_F(Photo, TheGroomPosesInTheOutfitHisDressupChose) {
+  MenDressup& dressup = DressupTest::start<MenDressup>(12);
+  apply(dressup.itemPanel(), 1, 4);  // kurta
+  apply(dressup.itemPanel(), 2, 2);  // trousers
+  apply(dressup.itemPanel(), 3, 3);  // turban
+  EXPECT_EQ((std::vector{WhichKurtaTouch, WhichTrousersTouch, WhichTurbanTouch}),
+            (std::vector{4, 2, 3}));
+  const Photoshoot& photo = play<Photoshoot>(kStage);
+  struct Worn {
+    groom::Part part;
+    const char* picture;
+  };
+  const std::vector<Worn> outfit{{groom::Kurta, "MDV_Panel1_UI4.png"},
+                                 {groom::Trousers, "MDV_Panel2_UI2.png"},
+                                 {groom::Turban, "MDV_Panel3_UI3.png"}};
+  for (const Worn& w : outfit)
+    EXPECT_EQ(photo.groomParts()[w.part]->pictureName(), w.picture) << "in the photoshoot";
+
+  const MenDressup& again = play<MenDressup>(12);
+  for (const Worn& w : outfit)
+    EXPECT_EQ(again.part(w.part)->pictureName(), w.picture) << "back in his dress-up";
+  EXPECT_EQ(again.dresser().appliedCount(), 0) << "restored pieces count for nothing";
 }
 
 }  // namespace

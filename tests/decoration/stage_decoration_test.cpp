@@ -47,15 +47,14 @@ TEST_F(Stage, EachPartSparklesWhereItStands) {
   }
 }
 
-// In a window wider than tall everything stands on the wider design's middle, and the third tool
-// moves out with the wider bottom edge.
+// A window wider than tall shows the portrait layout: everything stands where it does there.
 TEST_F(Stage, PlaysOnTheLandscapeDesignToo) {
   testkit::Harness wide({1024, 768});
   isIphone5 = true;
   StageDecoration& stage = play<StageDecoration>(4);
   wide.wait(1.05f);
-  for (int i = 0; i < StageDecoration::kParts; ++i) EXPECT_EQ(part(stage, i)->position().x, 512);
-  const std::array<float, 3> toolXs{150, 512, 874};
+  for (int i = 0; i < StageDecoration::kParts; ++i) EXPECT_EQ(part(stage, i)->position().x, 384);
+  const std::array<float, 3> toolXs{150, 384, 618};
   for (int i = 0; i < StageDecoration::kParts; ++i) {
     EXPECT_EQ(stage.picker().button(i)->position().x, toolXs[i]);
     tapOn(stage, *stage.picker().button(i));

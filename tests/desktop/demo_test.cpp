@@ -48,17 +48,30 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
     int status;
     const char* lastLine;
     int pictures;
+    // Of the gallery's tiles, seven to a row: one for every stage, reached or not.
+    int galleryRows;
   };
   // A stage 2 that starts the phone call again: the demo meets the wrong scene there.
   const auto wrongSecondStage = [] {
     freshLaunch();
     sceneTable().stages[1].make = sceneTable().stages[0].make;
   };
+  // A fifteenth stage, a second photoshoot: the demo plays and pictures as many stages as the
+  // table has.
+  const auto fifteenStages = [] {
+    freshLaunch();
+    StageRow encore = sceneTable().stages.back();
+    encore.number = 15;
+    encore.title = "Encore";
+    sceneTable().stages.push_back(encore);
+  };
   const Case cases[] = {
       {"the whole game", freshLaunch, 0,
-       "demo: the whole wedding played to the last stage's settings panel", 14},
+       "demo: the whole wedding played to the last stage's settings panel", 14, 2},
+      {"fifteen stages", fifteenStages, 0,
+       "demo: the whole wedding played to the last stage's settings panel", 15, 3},
       {"a wrong stage 2", wrongSecondStage, 1,
-       "demo: stage 2: CallView runs instead of Dating_View", 1},
+       "demo: stage 2: CallView runs instead of Dating_View", 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,18 +85,21 @@ TEST(SelfPlayingDemo, EndsWithTheLastPanelOrNamesTheStageItStoppedAt) {
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(lastLine(printed.str()), c.lastLine);
     int pictures = 0;
-    for (int stage = 1; stage <= 14; ++stage) {
+    for (const auto& entry : fs::directory_iterator(out.path))
+      pictures += entry.path().filename().string().starts_with("stage-");
+    EXPECT_EQ(pictures, c.pictures);
+    for (int stage = 1; stage <= c.pictures; ++stage) {
       const std::string file =
           out.path + "/stage-" + (stage < 10 ? "0" : "") + std::to_string(stage) + ".png";
-      if (fs::exists(file)) {
-        ++pictures;
-        EXPECT_NE(printed.str().find(file), std::string::npos) << file << " not said";
-      }
+      EXPECT_TRUE(fs::exists(file)) << file;
+      EXPECT_NE(printed.str().find(file), std::string::npos) << file << " not said";
     }
-    EXPECT_EQ(pictures, c.pictures);
     const std::string sheet = out.path + "/" + desktop::kGalleryFile;
     std::string why;
-    EXPECT_NE(eng::loadPicture(sheet, why), nullptr) << why;
+    const eng::PicturePtr gallery = eng::loadPicture(sheet, why);
+    ASSERT_NE(gallery, nullptr) << why;
+    // A title band, then rows of a 288-high tile, its caption band and a gap.
+    EXPECT_EQ(gallery->height(), 56 + c.galleryRows * (288 + 34 + 12));
   }
 }
 

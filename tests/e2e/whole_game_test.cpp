@@ -52,7 +52,7 @@ TEST(WholeGame, EveryScreenFindsEveryFileItAsksFor) {
   tapAround(h);  // may open the map; whatever it does must find its files
 
   int stages = 0;
-  for (int stage = 1; stage <= 14; ++stage) {
+  for (int stage = 1; stage <= stageCount(); ++stage) {
     whichLevel = stage;
     auto scene = makeStageScene(stage);
     if (!scene) continue;

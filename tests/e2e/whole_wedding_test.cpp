@@ -1,7 +1,7 @@
 // The whole wedding as a player plays it, headless: from the launch through the splash, the
 // main menu and the level map to stage 1, then every stage in order through the settings
 // panel's next button, and through the level map where the panel sends the player there, to
-// the end of stage 14. The stage players are the self-playing demo's own.
+// the end of the last stage. The stage players are the self-playing demo's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +13,12 @@
 
 #include "app/game_application.h"
 #include "app/game_state.h"
+#include "app/navigation.h"
 #include "autoplay/playthrough/running_scene.h"
 #include "autoplay/playthrough/whole_game.h"
 #include "engine/engine.h"
 #include "game/scene_table.h"
+#include "tests/e2e/harness_finger.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/recording_host.h"
 
@@ -34,7 +36,6 @@ constexpr const char* kRequestAdvert = "requestNewInterstitial()V";
 // on the way.
 struct Expected {
   int stage;
-  const char* scene;
   Route route;
   // Adverts asked to load (the main menu's, then the next button's, and the card and the
   // wedding stage each ask for one more when built) and shown on the way.
@@ -42,34 +43,21 @@ struct Expected {
   int shown;
 };
 constexpr std::array<Expected, 14> kStages{{
-    {1, "CallView", Route::LevelMap, 1, 1},
-    {2, "Dating_View", Route::NextButton, 1, 0},
-    {3, "CardDecoration", Route::NextButton, 2, 0},
-    {4, "StageDecoration", Route::NextButton, 2, 0},
-    {5, "Hand_Mahendi_View", Route::LevelMap, 1, 0},
-    {6, "Leg_Mahendi_View", Route::NextButton, 1, 0},
-    {7, "Gajra_View", Route::NextButton, 1, 1},
-    {8, "Ganpati_Sthapan", Route::LevelMap, 1, 0},
-    {9, "HaldiMaking", Route::NextButton, 1, 0},
-    {10, "MakeupView", Route::LevelMap, 1, 1},
-    {11, "DressupView", Route::NextButton, 1, 0},
-    {12, "MenDressup", Route::NextButton, 1, 0},
-    {13, "Mandap_Decoration", Route::NextButton, 1, 1},
-    {14, "Photoshoot", Route::NextButton, 1, 0},
+    {1, Route::LevelMap, 1, 1},
+    {2, Route::NextButton, 1, 0},
+    {3, Route::NextButton, 2, 0},
+    {4, Route::NextButton, 2, 0},
+    {5, Route::LevelMap, 1, 0},
+    {6, Route::NextButton, 1, 0},
+    {7, Route::NextButton, 1, 1},
+    {8, Route::LevelMap, 1, 0},
+    {9, Route::NextButton, 1, 0},
+    {10, Route::LevelMap, 1, 1},
+    {11, Route::NextButton, 1, 0},
+    {12, Route::NextButton, 1, 0},
+    {13, Route::NextButton, 1, 1},
+    {14, Route::NextButton, 1, 0},
 }};
-
-// The harness's clock and touches, at the window's pixels.
-class HarnessFinger final : public play::Finger {
- public:
-  explicit HarnessFinger(testkit::Harness& h) : h_(h) {}
-  void touch(eng::TouchPhase phase, eng::Vec2 world) override {
-    h_.touchView(phase, engine().view().glToView(world));
-  }
-  void frame() override { h_.frames(1); }
-
- private:
-  testkit::Harness& h_;
-};
 
 // What the game showed and asked of the host at each stage's arrival and end.
 struct Seen {
@@ -126,13 +114,13 @@ TEST(WholeWedding, PlaysEveryStageInOrderFromTheLaunchToTheLastPanel) {
   Recorder recorder(calls);
   const play::Outcome outcome = play::playWholeGame(finger, recorder);
   EXPECT_EQ(outcome.failure, "");
-  EXPECT_EQ(outcome.lastFinished, 14);
+  EXPECT_EQ(outcome.lastFinished, stageCount());
 
   for (const Expected& e : kStages) {
     SCOPED_TRACE("stage " + std::to_string(e.stage));
     ASSERT_TRUE(recorder.seen.count(e.stage)) << "never reached";
     const Seen& s = recorder.seen[e.stage];
-    EXPECT_EQ(s.scene, e.scene);
+    EXPECT_EQ(s.scene, findStage(e.stage)->gameClass);
     EXPECT_EQ(s.whichLevel, e.stage);
     EXPECT_EQ(s.route, e.route);
     EXPECT_EQ(count(s.hostCalls, kRequestAdvert), e.requested);

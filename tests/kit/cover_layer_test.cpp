@@ -53,7 +53,7 @@ TEST_F(CoverLayers, ASlowStrokeErasesTheSamePathAsAFastOne) {
     int stamps = 0;
     for (float x = 12 + c.step; x <= 52 + 1e-3f; x += c.step) {
       CoverLayer::Pen pen(cover, eng::kBlendEraseByAlpha);
-      stamps += pen.strokeTo(stroke, {x, 32}, {0, -10});
+      stamps += int(pen.strokeTo(stroke, {x, 32}, {0, -10}).size());
     }
     EXPECT_EQ(stamps, 40) << c.what;
     EXPECT_EQ(cover.brushBox(), (eng::Rect{50, 20, 4, 4}))
@@ -172,7 +172,7 @@ TEST_F(CoverLayers, AMisusedPenIsLoggedAndDrawsNothing) {
     EXPECT_FALSE(pen.active());
     kit::Stroke stroke;
     stroke.start({0, 0});
-    EXPECT_EQ(pen.strokeTo(stroke, {30, 0}), 0);
+    EXPECT_TRUE(pen.strokeTo(stroke, {30, 0}).empty());
   }
   EXPECT_TRUE(harness_.log().contains("the cover layer is already being drawn into"));
   EXPECT_TRUE(cover.drawing()) << "the pen does not end what it did not begin";

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Layers, NoIncludeRunsUpwardsOrAcross) {
+TEST(Includes, NoneRunsUpwardsOrAcrossTheLayers) {
   const auto found = layers::forbiddenIncludes(WEDDING_SOURCE_DIR);
   std::string lines;
   for (const auto& line : found) lines += line + "\n";
@@ -31,8 +31,8 @@ const std::vector<Include> kTree{
     {"engine/sprite.h", "engine/node.h", false},
     {"app/effects.h", "engine/sprite.h", false},
     {"app/host.h", "android/jni_host.h", true},
-    {"menus/level_screen.cpp", "scenes/kit/pager.h", true},
-    {"scenes/kit/pager.h", "menus/level_screen.h", false},
+    {"menus/level_screen.cpp", "scenes/kit/item_panel.h", true},
+    {"scenes/kit/item_panel.h", "menus/level_screen.h", false},
     {"scenes/kit/stroke.cpp", "scenes/mehndi/mehndi_stage.h", true},
     {"scenes/mehndi/mehndi_stage.cpp", "scenes/kit/stroke.h", false},
     {"scenes/mehndi/mehndi_tools.cpp", "scenes/ritual/haldi.h", true},
@@ -53,7 +53,7 @@ const std::vector<Include> kTree{
     {"tools/robustness/sweep.cpp", "desktop/session.h", false},
 };
 
-TEST(Layers, TheCheckReportsEveryForbiddenIncludeOfAMadeUpTree) {
+TEST(Includes, TheCheckReportsEveryForbiddenOneInAMadeUpTree) {
   const fs::path root = testkit::makeTempFolder();
   std::vector<std::string> expected;
   for (const auto& include : kTree) {

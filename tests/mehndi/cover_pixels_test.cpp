@@ -79,7 +79,7 @@ TEST_F(CoverPixels, TheCopyLinesUpWithTheHandAndACreamStrokeClearsOnlyItsPath) {
 using FootCoverPixels = WithPixels<FootMehndiTest>;
 
 // The foot picture reaches above the screen, so the foot's cover is 1300 high: its copy holds
-// the whole foot, lined up with it, up to the top of the leg.
+// the whole foot, lined up with it, up to the hem of her skirt above the screen's top.
 TEST_F(FootCoverPixels, TheTallCoverHoldsTheWholeFootLinedUp) {
   ASSERT_NE(window_, nullptr) << "no headless window";
   startStage();
@@ -97,7 +97,7 @@ TEST_F(FootCoverPixels, TheTallCoverHoldsTheWholeFootLinedUp) {
     EXPECT_TRUE(near(c, pixelAt(*foot, int(p.x) - 75, int(p.y) - 148)))
         << "at (" << p.x << ", " << p.y << ")";
   }
-  EXPECT_EQ(pixelAt(*copy, 384, 1290).a, 0) << "nothing between the legs";
+  EXPECT_EQ(pixelAt(*copy, 384, 700).a, 0) << "nothing between the feet";
 }
 
 }  // namespace

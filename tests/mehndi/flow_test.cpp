@@ -33,7 +33,7 @@ TEST_F(HandMehndiTest, EveryFinishedDesignBringsTheStripBackAndOpensThePanel) {
   h.wait(0.7f);
   EXPECT_TRUE(panel->isFoldedOut());
   EXPECT_EQ(panel->button(SettingPanel::Next)->opacity(), 255);
-  EXPECT_EQ(count("cheer.mp3"), 1) << "the phase-complete burst";
+  EXPECT_EQ(effectCount("cheer.mp3"), 1) << "the phase-complete burst";
 
   lift();
   h.wait(1.0f);  // the strip has glided in
@@ -48,7 +48,7 @@ TEST_F(HandMehndiTest, EveryFinishedDesignBringsTheStripBackAndOpensThePanel) {
 
   playUpTo(10);
   EXPECT_EQ(stage().designPicture()->pictureName(), "HM_RedMehandi2.png");
-  EXPECT_EQ(count("cheer.mp3"), 2) << "the panel opens again";
+  EXPECT_EQ(effectCount("cheer.mp3"), 2) << "the panel opens again";
 }
 
 TEST_F(HandMehndiTest, AThumbnailTapWhileTheStripIsDisabledDoesNothing) {
@@ -62,10 +62,6 @@ TEST_F(HandMehndiTest, AThumbnailTapWhileTheStripIsDisabledDoesNothing) {
   EXPECT_EQ(stage().stepNumber(), 4);
 }
 
-int sparkles(MehndiTest& t) {
-  return t.count("Sparkle_2.mp3") + t.count("Sparkle_3.mp3") + t.count("Sparkle_4.mp3");
-}
-
 // The foot's panel folds out 1 s after each design is dried, alone: no burst and no sparkle
 // come with it, as the dryer has had its own.
 TEST_F(FootMehndiTest, EveryFinishedDesignOpensThePanelAloneASecondAfterTheDryer) {
@@ -75,15 +71,15 @@ TEST_F(FootMehndiTest, EveryFinishedDesignOpensThePanelAloneASecondAfterTheDryer
   workOnAll();
   workOnAll();
   ASSERT_FALSE(stage().holding());
-  const int rewarded = sparkles(*this);
+  const int rewarded = sparkles();
   SettingPanel* p = panel();
   ASSERT_NE(p, nullptr);
   h.wait(0.9f);
   EXPECT_FALSE(p->isFoldedOut());
   h.wait(0.15f);
   EXPECT_TRUE(p->isFoldedOut());
-  EXPECT_EQ(sparkles(*this), rewarded);
-  EXPECT_EQ(count("cheer.mp3"), 0) << "no phase-complete burst";
+  EXPECT_EQ(sparkles(), rewarded);
+  EXPECT_EQ(effectCount("cheer.mp3"), 0) << "no phase-complete burst";
 
   const eng::Sprite* toggle = p->button(SettingPanel::Toggle);
   h.tapAt(*toggle, {toggle->contentSize().width / 2, toggle->contentSize().height / 2});

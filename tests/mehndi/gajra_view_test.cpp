@@ -1,5 +1,4 @@
-// The hair-flower stage played through the harness, with the game's real scene table so that the
-// panel and the back key lead where they do in the game.
+// The hair-flower stage played through the stage fixture.
 #include "scenes/mehndi/gajra_view.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "app/navigation.h"
-#include "game/scene_table.h"
 #include "menus/setting_panel.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/stage_test.h"
 
 namespace {
 
@@ -24,21 +20,9 @@ using Button = SettingPanel::Button;
 constexpr float kAllIn = 1.85f, kPress = 0.2f;
 constexpr std::array kKinds{Kind::Bun, Kind::Gajra, Kind::Jewellery};
 
-class Hair : public ::testing::Test {
+class Hair : public testkit::StageTest {
  protected:
-  void SetUp() override {
-    isIphone5 = true;
-    installSceneTable();
-  }
-  void TearDown() override { sceneTable() = {}; }
-
-  Gajra_View& play() {
-    whichLevel = 7;
-    auto scene = Gajra_View::scene();
-    auto* stage = static_cast<Gajra_View*>(scene->mainLayer());
-    eng::engine().runScene(std::move(scene));
-    return *stage;
-  }
+  Gajra_View& play() { return StageTest::play<Gajra_View>(7); }
   Gajra_View& start() {
     Gajra_View& stage = play();
     h.wait(kAllIn);
@@ -49,26 +33,17 @@ class Hair : public ::testing::Test {
     tap(s, k);
     h.wait(kPress + 0.05f);
   }
-  int count(const std::string& effect) {
-    return int(std::ranges::count(h.audio().effectNames(), effect));
-  }
-  static std::string running() {
-    const eng::Node* layer = eng::engine().runningScene()->mainLayer();
-    return layer && layer->gameClass() ? layer->gameClass() : "";
-  }
-
-  testkit::Harness h;
 };
 
 TEST_F(Hair, TheButtonsPopInOneAfterAnotherAndTakeNoTapUntilTheyAreIn) {
   Gajra_View& stage = play();
   h.wait(1.2f);  // the bun's button is growing, the others wait
-  EXPECT_EQ(count("Button_Scale.mp3"), 1);
+  EXPECT_EQ(effectCount("Button_Scale.mp3"), 1);
   EXPECT_GT(stage.button(Kind::Bun)->scale(), 0);
   EXPECT_EQ(stage.button(Kind::Jewellery)->scale(), 0);
   tap(stage, Kind::Bun);
   tap(stage, Kind::Jewellery);
-  EXPECT_EQ(count("Tap_Sound.mp3"), 0);
+  EXPECT_EQ(effectCount("Tap_Sound.mp3"), 0);
   EXPECT_EQ(stage.design(Kind::Bun), 0);
 
   h.wait(0.15f);  // 1.35 s: the bun's button is in, the jewellery's still waits
@@ -77,7 +52,7 @@ TEST_F(Hair, TheButtonsPopInOneAfterAnotherAndTakeNoTapUntilTheyAreIn) {
   EXPECT_EQ(stage.design(Kind::Bun), 1);
   EXPECT_EQ(stage.design(Kind::Jewellery), 0);
   h.wait(0.5f);
-  EXPECT_EQ(count("Button_Scale.mp3"), 3);
+  EXPECT_EQ(effectCount("Button_Scale.mp3"), 3);
   EXPECT_EQ(stage.button(Kind::Jewellery)->scale(), 1);
 }
 
@@ -95,7 +70,7 @@ TEST_F(Hair, EachKindCyclesThroughTenDesignsAndNeverBackToTheFirstLook) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(stage.activeKind(), k);
   }
-  EXPECT_EQ(count("Tap_Sound.mp3"), 33);
+  EXPECT_EQ(effectCount("Tap_Sound.mp3"), 33);
 }
 
 TEST_F(Hair, ATapWhileTheButtonIsPressedIsIgnored) {
@@ -104,7 +79,7 @@ TEST_F(Hair, ATapWhileTheButtonIsPressedIsIgnored) {
   h.wait(0.1f);
   tap(stage, Kind::Gajra);
   EXPECT_EQ(stage.design(Kind::Gajra), 1);
-  EXPECT_EQ(count("Tap_Sound.mp3"), 1);
+  EXPECT_EQ(effectCount("Tap_Sound.mp3"), 1);
   h.wait(kPress);
   tap(stage, Kind::Gajra);
   EXPECT_EQ(stage.design(Kind::Gajra), 2);
@@ -123,7 +98,7 @@ TEST_F(Hair, ThePanelOpensOnceOnTheTapThatCompletesTheThreeKinds) {
   h.wait(0.6f);
   EXPECT_TRUE(stage.panel()->isFoldedOut());
   EXPECT_EQ(stage.panel()->button(Button::Next)->opacity(), 255);
-  EXPECT_EQ(count("cheer.mp3"), 0);
+  EXPECT_EQ(effectCount("cheer.mp3"), 0);
 
   h.tapAt(*stage.panel(), stage.panel()->button(Button::Toggle)->position());
   h.wait(0.6f);

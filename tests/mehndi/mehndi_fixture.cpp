@@ -1,10 +1,7 @@
 #include "tests/mehndi/mehndi_fixture.h"
 
-#include <algorithm>
-
 #include "app/game_state.h"
 #include "app/navigation.h"
-#include "game/scene_table.h"
 #include "scenes/mehndi/hand_mahendi_view.h"
 #include "scenes/mehndi/leg_mahendi_view.h"
 #include "scenes/mehndi/mehndi_tools.h"
@@ -17,22 +14,17 @@ namespace {
 // Where the finger goes so that a tool's working area covers a sample point P. The soap, towel
 // and dryer work under the finger; the shower sprays below and left of its head.
 constexpr Vec2 kShowerFinger{30, 14};
-// Where the holder must stand for the cream's nozzle and the cone's tip to cover P; the finger
-// is the tool's held offset away from it.
-constexpr Vec2 kCreamHolder{14, -60}, kConeHolder{7, 85};
+// Where the holder must stand for the cream's nozzle to cover P; the finger is the tool's held
+// offset away from it. The cone counts under its stamps, so the finger puts its tip on P.
+constexpr Vec2 kCreamHolder{14, -60};
 }  // namespace
 
 void MehndiTest::SetUp() {
-  isIphone5 = true;
-  installSceneTable();
+  StageTest::SetUp();
   sceneTable().levelMap = [this] {
     levelMap = eng::Scene::create();
     return levelMap;
   };
-}
-
-void MehndiTest::TearDown() {
-  sceneTable() = {};
 }
 
 void MehndiTest::startStage() {
@@ -76,7 +68,7 @@ void MehndiTest::workOn(int i) {
     case ToolRole::Cream:
       return moveInLayer(p + kCreamHolder - held.heldFromFinger);
     case ToolRole::Cone:
-      return moveInLayer(p + kConeHolder - held.heldFromFinger);
+      return moveInLayer(p - held.stampFromFinger);
   }
 }
 
@@ -127,11 +119,6 @@ void MehndiTest::playUpTo(int tool, int design) {
     if (HasFatalFailure()) return;
     dried = next == 9;
   }
-}
-
-int MehndiTest::count(const std::string& effect) {
-  const auto names = h.audio().effectNames();
-  return int(std::count(names.begin(), names.end(), effect));
 }
 
 void MehndiTest::tapThumbnail(int design) {

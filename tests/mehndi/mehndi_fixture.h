@@ -1,21 +1,18 @@
-// What the mehndi tests share: the hand or the foot stage running headless on a portrait window,
-// and a player who picks tools up from the tray and moves them so that each tool's working area
-// passes over chosen sample points.
+// What the mehndi tests add to the stage fixture: the hand or the foot stage, a stand-in level
+// map, and a player who picks tools up from the tray and moves them so that each tool's working
+// area passes over chosen sample points.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <vector>
 
 #include "scenes/mehndi/mehndi_stage.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/stage_test.h"
 
 enum class Limb { Hand, Foot };
 
-class MehndiTest : public ::testing::Test {
+class MehndiTest : public testkit::StageTest {
  public:
   void SetUp() override;
-  void TearDown() override;
 
   // The limb's stage, with the group of tools 1 to 3 popped in.
   void startStage();
@@ -47,11 +44,7 @@ class MehndiTest : public ::testing::Test {
 
   void moveInLayer(eng::Vec2 p);
 
-  // How often a sound effect was started.
-  int count(const std::string& effect);
-
   Limb limb = Limb::Hand;
-  testkit::Harness h;
   // The stand-in the back key and the panel lead to.
   std::shared_ptr<eng::Scene> levelMap;
 

@@ -1,4 +1,5 @@
 // The brushes, the marks the cream, cone and dryer leave, and the design strip.
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -136,6 +137,47 @@ TEST_P(HeldBrush, KeepsItsOffsetFromTheFingerAndItsStampsAtItsTip) {
 
 INSTANTIATE_TEST_SUITE_P(CreamAndCone, HeldBrush, testing::Values(4, 7),
                          [](const auto& info) { return info.param == 4 ? "Cream" : "Cone"; });
+
+// The cone counts where its tip draws. A player who lays the tip on each point of the design
+// sees every one counted; one fast move counts the points it passed over on the way, not just
+// where it ended.
+TEST_P(EveryLimb, TheConeCountsThePointsUnderItsTip) {
+  startStage();
+  playUpTo(7);
+  const Vec2 tipFromFinger = mehndi::toolLook(7).stampFromFinger;
+  pickUp(7);
+  for (int i = 0; i < pointCount() && stage().holding(); ++i) {
+    moveInLayer(point(i) - tipFromFinger);
+    EXPECT_EQ(stage().paintMarks().mark(i), Paint::Drawn) << "point " << i << " under the tip";
+  }
+  EXPECT_FALSE(stage().holding()) << "the whole design traced, yet the cone is not done";
+  lift();
+  settle();
+  playUpTo(10);
+  tapThumbnail(2);  // a second design: every mark back to creamed
+  settle();
+  ASSERT_EQ(stage().paintMarks().count(Paint::Creamed), pointCount());
+  // The longest way between two points, taken in one move.
+  int from = 0, to = 0;
+  for (int i = 0; i < pointCount(); ++i)
+    for (int j = 0; j < pointCount(); ++j)
+      if (point(i).distance(point(j)) > point(from).distance(point(to))) from = i, to = j;
+  pickUp(7);
+  moveInLayer(point(from) - tipFromFinger);
+  ASSERT_TRUE(stage().holding()) << "the way to the first point finished the cone";
+  moveInLayer(point(to) - tipFromFinger);
+  const Vec2 way = point(to) - point(from);
+  int passed = 0;
+  for (int i = 0; i < pointCount(); ++i) {
+    const Vec2 p = point(i) - point(from);
+    const float along = (p.x * way.x + p.y * way.y) / (way.x * way.x + way.y * way.y);
+    const float aside = std::abs(p.x * way.y - p.y * way.x) / way.length();
+    if (along <= 0.1f || along >= 0.9f || aside > 15) continue;
+    ++passed;
+    EXPECT_EQ(stage().paintMarks().mark(i), Paint::Drawn) << "point " << i << " passed over";
+  }
+  EXPECT_GT(passed, 0) << "the move passes over no point between its ends";
+}
 
 TEST_P(EveryLimb, TheConeCountsWhatAChoiceResetAndTheDryerOnlyWhatTheConeDrew) {
   startStage();

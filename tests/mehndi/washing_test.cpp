@@ -69,18 +69,18 @@ TEST_F(HandMehndiTest, TheSoapRubsOncePerGuardAndAgainAtOnceAfterALift) {
   startStage();
   pickUp(1);
   workOn(0);
-  EXPECT_EQ(count("Soap_Rub.mp3"), 1);
+  EXPECT_EQ(effectCount("Soap_Rub.mp3"), 1);
   for (int i = 1; i < 6; ++i) workOn(i);
-  EXPECT_EQ(count("Soap_Rub.mp3"), 1) << "new bubbles within 1.28 s are silent";
+  EXPECT_EQ(effectCount("Soap_Rub.mp3"), 1) << "new bubbles within 1.28 s are silent";
   h.wait(1.3f);
   workOn(6);
-  EXPECT_EQ(count("Soap_Rub.mp3"), 2) << "the guard has run out";
+  EXPECT_EQ(effectCount("Soap_Rub.mp3"), 2) << "the guard has run out";
 
   lift();
   h.wait(0.25f);  // the soap flies home
   pickUp(1);
   workOn(12);
-  EXPECT_EQ(count("Soap_Rub.mp3"), 3) << "lifting cancelled the guard";
+  EXPECT_EQ(effectCount("Soap_Rub.mp3"), 3) << "lifting cancelled the guard";
 }
 
 TEST_F(HandMehndiTest, APointCountsOncePerTool) {
@@ -116,9 +116,6 @@ struct Threshold {
 };
 class ToolThreshold : public MehndiTest, public testing::WithParamInterface<Threshold> {
  protected:
-  int sparkles() {
-    return count("Sparkle_2.mp3") + count("Sparkle_3.mp3") + count("Sparkle_4.mp3");
-  }
   std::optional<eng::Vec2> newestBurst() const {
     std::optional<eng::Vec2> at;
     for (const auto& c : stage().children())

@@ -5,7 +5,6 @@
 #include "app/game_state.h"
 #include "app/host.h"
 #include "app/navigation.h"
-#include "game/scene_table.h"
 #include "menus/setting_panel.h"
 #include "tests/harness/recording_host.h"
 
@@ -14,10 +13,8 @@ void StandInStage::build() {
 }
 
 void MenuTest::SetUp() {
-  isIphone5 = true;
-  whichLevel = 0;
+  StageTest::SetUp();
   Music = 1;
-  installSceneTable();
   for (StageRow& row : sceneTable().stages) {
     row.make = [this, stage = row.number]() -> std::shared_ptr<eng::Scene> {
       if (std::ranges::find(unbuiltStages, stage) != unbuiltStages.end()) return nullptr;
@@ -30,21 +27,11 @@ void MenuTest::SetUp() {
 
 void MenuTest::TearDown() {
   setCurrentHost(nullptr);
-  sceneTable() = {};
-}
-
-std::string MenuTest::running() {
-  const eng::Scene* scene = eng::engine().runningScene();
-  const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  const char* name = layer ? layer->gameClass() : nullptr;
-  return name ? name : "";
+  StageTest::TearDown();
 }
 
 StandInStage& MenuTest::playStage(int stage) {
-  whichLevel = stage;
-  auto scene = StandInStage::scene();
-  auto* layer = static_cast<StandInStage*>(scene->mainLayer());
-  eng::engine().runScene(std::move(scene));
+  StandInStage& layer = play<StandInStage>(stage);
   h.wait(2.1f);  // the panel listens from 2 s on
-  return *layer;
+  return layer;
 }

@@ -1,15 +1,15 @@
-// What the menu tests share: a headless engine, a host that records the calls it gets, and a
-// scene table whose stages are stand-ins that each embed a settings panel, so a test can see
-// which stage the menus started.
+// What the menu tests add to the stage fixture: a host that records the calls it gets, and
+// stages that are stand-ins each embedding a settings panel, so a test can see which stage the
+// menus started.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
 #include "app/scene_base.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/stage_test.h"
 
 class SettingPanel;
 
@@ -23,16 +23,27 @@ class StandInStage final : public Screen<StandInStage, ListenerGated> {
   void build() override;
 };
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public testkit::StageTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // The game class of the running scene's layer ("LevelScreen", "StandInStage" …).
-  static std::string running();
   template <class S>
   static S* runningLayer() {
     return dynamic_cast<S*>(eng::engine().runningScene()->mainLayer());
+  }
+  // The two shapes of window a screen is shown in.
+  static constexpr std::array<eng::Size, 2> kShapes{{{768, 1024}, {1024, 768}}};
+  // Runs the screen in a scene of its own in whatever window the current harness has, on the
+  // design area the game picks for that window at launch.
+  template <class S>
+  static S& runInTheWindow() {
+    eng::engine().view().setDesignSize(eng::engine().windowSize());
+    isIphone5 = true;
+    auto scene = S::scene();
+    auto* layer = static_cast<S*>(scene->mainLayer());
+    eng::engine().runScene(std::move(scene));
+    return *layer;
   }
   // Starts a stand-in stage as if the player were playing it.
   StandInStage& playStage(int stage);
@@ -42,5 +53,4 @@ class MenuTest : public ::testing::Test {
   std::vector<int> stagesMade;
   // Stages the table has no scene for.
   std::vector<int> unbuiltStages;
-  testkit::Harness h;
 };

@@ -1,11 +1,13 @@
 #include "menus/setting_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/game_state.h"
 #include "app/navigation.h"
 #include "engine/actions.h"
 #include "menus/level_screen.h"
+#include "menus/splash_screen.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace {
@@ -35,21 +37,23 @@ class Panel : public MenuTest {
   StandInStage* stage_ = nullptr;
 };
 
+// The row runs along the top edge, above what a stage shows.
 TEST_F(Panel, SitsInTheTopLeftCornerWithTheRowFoldedUnderIt) {
   SettingPanel& p = panelOf(3);
-  EXPECT_EQ(p.button(Button::Toggle)->position(), eng::Vec2(60, 954));
-  EXPECT_EQ(p.foldOutPosition(Button::Next), eng::Vec2(460, 954));
+  EXPECT_EQ(p.button(Button::Toggle)->position(), eng::Vec2(60, 1095));
+  EXPECT_EQ(p.foldOutPosition(Button::Next), eng::Vec2(460, 1095));
   for (Button b : {Button::Replay, Button::LevelMap, Button::Video, Button::Next})
     EXPECT_EQ(p.button(b)->scale(), 0);
   EXPECT_EQ(p.button(Button::Next)->opacity(), 0);
 }
 
-TEST_F(Panel, LandscapeMovesTheRowLeftOfTheSqueezedEdge) {
+// A landscape window shows the portrait layout, the row in its place.
+TEST_F(Panel, LandscapeKeepsTheRowWhereThePortraitLayoutHasIt) {
   testkit::Harness wide({1024, 768});
   isIphone5 = true;
   auto panel = SettingPanel::make();
-  EXPECT_EQ(panel->button(Button::Toggle)->position(), eng::Vec2(-70, 568));
-  EXPECT_EQ(panel->foldOutPosition(Button::Replay), eng::Vec2(30, 568));
+  EXPECT_EQ(panel->button(Button::Toggle)->position(), eng::Vec2(60, 1095));
+  EXPECT_EQ(panel->foldOutPosition(Button::Replay), eng::Vec2(160, 1095));
 }
 
 TEST_F(Panel, TheToggleFoldsTheRowOutAndIn) {
@@ -119,6 +123,29 @@ TEST_F(Panel, NextShowsTheWaitingOverlayThenStartsTheFollowingStage) {
   EXPECT_EQ(stagesMade, std::vector<int>{3});
   EXPECT_EQ(running(), "StandInStage");
   EXPECT_NE(runningLayer<StandInStage>(), stage_);
+}
+
+// In either shape of window the overlay stands on the window as the launch splash does, over
+// the whole screen and not shifted by the stage's layer.
+TEST_F(Panel, TheWaitingOverlayStandsWhereTheLaunchSplashDoes) {
+  for (const eng::Size window : kShapes) {
+    SCOPED_TRACE(window.width);
+    testkit::Harness shaped(window);
+    SettingPanel& p = *runInTheWindow<StandInStage>().panel();
+    shaped.wait(2.1f);
+    p.openSettingPanel();
+    shaped.wait(0.6f);
+    shaped.tapAt(p, p.button(Button::Next)->position());
+    shaped.wait(0.5f);
+    const eng::Node* overlay = p.childByTag(1);
+    ASSERT_NE(overlay, nullptr);
+    const eng::Affine shown = overlay->nodeToWorld();
+    const eng::Affine launch = SplashScreen::scene()->mainLayer()->nodeToWorld();
+    for (const auto& [got, wanted] :
+         {std::pair{shown.a, launch.a}, std::pair{shown.d, launch.d},
+          std::pair{shown.tx, launch.tx}, std::pair{shown.ty, launch.ty}})
+      EXPECT_NEAR(got, wanted, 1e-3);
+  }
 }
 
 TEST_F(Panel, AFullScreenAdvertFollowsOnlyTheStagesOfTheAdvertSet) {

@@ -46,7 +46,8 @@ TEST(StateDump, DescribesASmallSceneInFull) {
   EXPECT_EQ(d["dispatch"], true);
   EXPECT_EQ(d["window"], json::array({768, 1024}));
   EXPECT_EQ(d["design"], json::array({768, 1024}));
-  for (const char* name : {"whichLevel", "Music", "isIphone5", "WhichHairTouch", "WhichDressTouch"})
+  for (const char* name : {"whichLevel", "Music", "isIphone5", "WhichHairTouch", "WhichDressTouch",
+                           "WhichKurtaTouch", "WhichTrousersTouch", "WhichTurbanTouch"})
     EXPECT_TRUE(d["globals"].contains(name)) << name;
   EXPECT_EQ(d["globals"]["WhichJewelleryTouch"], 4) << "the bride's look as it is now";
   EXPECT_TRUE(d["store"].is_object());

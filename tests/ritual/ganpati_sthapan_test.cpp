@@ -160,7 +160,7 @@ TEST_F(Ganpati, TheHandLeavesTheTilakWhileTouchesWait) {
   EXPECT_TRUE(g.tilak()->visible());
   EXPECT_EQ(g.tilak()->scale(), 1.05f);
   h.wait(1.4f);
-  EXPECT_EQ(g.hand()->position(), (Vec2{902.43f - 1000, 595.48f}));
+  EXPECT_EQ(g.hand()->position(), (Vec2{1202.43f - 1600, 595.48f}));
   h.wait(0.5f);
   EXPECT_EQ(hintAt(g), sourceOf(g, Offering::Ladoo));
   h.touchAt(g, TouchPhase::Began, sourceOf(g, Offering::Ladoo));
@@ -240,6 +240,7 @@ TEST_F(Ganpati, TheAartiCirclesTwiceThroughAllEightPointsThenTheStageEnds) {
       h.frames(18);  // 0.3 s a point
     }
     SCOPED_TRACE(i);
+    EXPECT_EQ(effectCount("Aarti_Bell.mp3"), i < 7 ? 1 : 2) << "the bell opens each round";
     EXPECT_NEAR(g.use(4)->position().x, ring[i % 8].x, 0.5f);
     EXPECT_NEAR(g.use(4)->position().y, ring[i % 8].y, 0.5f);
   }

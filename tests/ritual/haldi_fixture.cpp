@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "app/game_state.h"
-#include "app/navigation.h"
-#include "game/scene_table.h"
 
 using eng::TouchPhase;
 using eng::Vec2;
@@ -31,21 +29,6 @@ constexpr Vec2 kSpoonAboveBowl{373, 449};
 constexpr Vec2 kLeafInBowl{672, 73};
 }  // namespace
 
-void TurmericTest::SetUp() {
-  isIphone5 = true;
-  whichLevel = 0;
-  installSceneTable();
-  auto levelMap = sceneTable().levelMap;
-  sceneTable().levelMap = [this, levelMap] {
-    ++levelMapsMade;
-    return levelMap();
-  };
-}
-
-void TurmericTest::TearDown() {
-  sceneTable() = {};
-}
-
 HaldiMaking& TurmericTest::startPaste() {
   whichLevel = 9;
   eng::engine().runScene(HaldiMaking::scene());
@@ -58,13 +41,6 @@ Haldi& TurmericTest::startApplication() {
   eng::engine().runScene(Haldi::scene());
   h.wait(2.05f);
   return runningLayer<Haldi>();
-}
-
-std::string TurmericTest::running() {
-  const eng::Scene* scene = eng::engine().runningScene();
-  const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  const char* name = layer ? layer->gameClass() : nullptr;
-  return name ? name : "";
 }
 
 void TurmericTest::dragOntoBowl(HaldiMaking& paste, int item) {
@@ -118,10 +94,6 @@ void TurmericTest::wipe(Haldi& app, Vec2 from, const std::vector<Vec2>& brushPat
 void TurmericTest::paintAll(Haldi& app) {
   paint(app, kWholeBride);
   h.wait(1.1f);
-}
-
-int TurmericTest::effectCount(const std::string& name) {
-  return int(std::ranges::count(h.audio().effectNames(), name));
 }
 
 int TurmericTest::playing(const std::string& name) {

@@ -1,24 +1,17 @@
-// What the turmeric tests share: a headless engine with the game's real scene table (so the paste
-// hands over to the application and the back key and panel lead where they do in the game), a
-// player who drags the ingredients onto the bowl, and one who paints and wipes the bride along
-// paths given as the points the brush should pass.
+// What the turmeric tests add to the stage fixture (whose real scene table lets the paste hand
+// over to the application): a player who drags the ingredients onto the bowl, and one who
+// paints and wipes the bride along paths given as the points the brush should pass.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "scenes/ritual/haldi.h"
 #include "scenes/ritual/haldi_making.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/stage_test.h"
 
-class TurmericTest : public ::testing::Test {
+class TurmericTest : public testkit::StageTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
   // Starts the paste scene as the level map does and waits out its deaf first 2 s.
   HaldiMaking& startPaste();
   // Starts the application scene by itself and waits out its deaf first 2 s.
@@ -28,8 +21,6 @@ class TurmericTest : public ::testing::Test {
   static S& runningLayer() {
     return *static_cast<S*>(eng::engine().runningScene()->mainLayer());
   }
-  // The game class of the running scene's layer ("HaldiMaking", "LevelScreen" …).
-  static std::string running();
 
   // Takes ingredient i (or HaldiMaking::kSpoon) where it stands, moves it over the bowl in one
   // move (whatever is poured starts then) and lifts the finger a frame later.
@@ -48,15 +39,11 @@ class TurmericTest : public ::testing::Test {
   // Paints the whole bride in one stroke and waits for the remover to come to rest.
   void paintAll(Haldi& app);
 
-  int effectCount(const std::string& name);
   // How many of the looping effects by that name still play.
   int playing(const std::string& name);
 
   // Moves the finger, already down, so that the brush passes through the points.
   void brushThrough(Haldi& app, const std::vector<eng::Vec2>& brushPath);
-
-  testkit::Harness h;
-  int levelMapsMade = 0;
 };
 
 // A brush path over all 31 checkpoints: face, right arm, right leg, left leg, midriff, left arm.

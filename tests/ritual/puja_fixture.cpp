@@ -3,44 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/navigation.h"
-#include "game/scene_table.h"
-
 namespace {
 // Below the settings row, so a stray tap never folds the panel out and leaves the stage.
 constexpr float kHighestFidget = 880;
 constexpr float kLongestFidgetDrag = 200;
 }  // namespace
-
-void PujaTest::SetUp() {
-  isIphone5 = true;
-  whichLevel = 0;
-  installSceneTable();
-  auto levelMap = sceneTable().levelMap;
-  sceneTable().levelMap = [this, levelMap] {
-    ++levelMapsMade;
-    return levelMap();
-  };
-}
-
-void PujaTest::TearDown() {
-  sceneTable() = {};
-}
-
-std::string PujaTest::running() {
-  const eng::Scene* scene = eng::engine().runningScene();
-  const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
-  const char* name = layer ? layer->gameClass() : nullptr;
-  return name ? name : "";
-}
-
-int PujaTest::effectCount(const std::string& name) {
-  return int(std::ranges::count(h.audio().effectNames(), name));
-}
-
-int PujaTest::sparkles() {
-  return effectCount("Sparkle_2.mp3") + effectCount("Sparkle_3.mp3") + effectCount("Sparkle_4.mp3");
-}
 
 void PujaTest::expectBackKeyLeaves() {
   h.back();

@@ -1,39 +1,14 @@
-// What the Ganpati and mandap tests share: a headless engine with the game's real stage table
-// (so the panel and the back key lead where they do in the game), a count of the level maps
-// made, a way to start a stage as the level map does, and a restless player who taps and drags
-// anywhere while the stage is busy.
+// What the Ganpati and mandap tests add to the stage fixture: the back key's way out, drags
+// along paths, and a restless player who taps and drags anywhere while the stage is busy.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <random>
-#include <string>
 #include <vector>
 
-#include "app/game_state.h"
-#include "engine/engine.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/stage_test.h"
 
-class PujaTest : public ::testing::Test {
+class PujaTest : public testkit::StageTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Runs the stage's scene and returns its layer.
-  template <class S>
-  S& play(int stage) {
-    whichLevel = stage;
-    auto scene = S::scene();
-    auto* layer = static_cast<S*>(scene->mainLayer());
-    eng::engine().runScene(std::move(scene));
-    return *layer;
-  }
-  // The game class of the running scene's layer ("Ganpati_Sthapan", "LevelScreen" …).
-  static std::string running();
-  int effectCount(const std::string& name);
-  // Sparkle bursts heard so far: one per finished tool or item.
-  int sparkles();
-
   // Presses the back key and checks that the stage leaves for the level map through a 1 s
   // fade, with input off until the fade ends.
   void expectBackKeyLeaves();
@@ -44,9 +19,6 @@ class PujaTest : public ::testing::Test {
   // For about the given seconds, taps and short drags at random points of the layer, away
   // from the settings button's row, one every few frames.
   void fidget(const eng::Node& layer, float seconds);
-
-  testkit::Harness h;
-  int levelMapsMade = 0;
 
  private:
   std::mt19937 random_{8};

@@ -1,12 +1,10 @@
-// Pictures that the scenes stack or test against fixed points: the hand and the foot cover
-// every sample point, the turmeric bride every checkpoint; masks and designs stay inside the
-// hand or the foot, and each red design has the very shape of its design.
+// Pictures that the scenes stack: masks and designs stay inside the hand or the foot, and each
+// red design has the very shape of its design. (skin_points_test.cpp checks the scenes' points.)
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "pack_fixture.h"
 
@@ -30,64 +28,6 @@ std::string Stem(const char* name) {
 std::string PathOf(const char* name) {
   return (std::filesystem::path(ProjectPack().dir) / name).string();
 }
-
-using Points = std::vector<std::pair<double, double>>;
-
-const Points kHandPoints{
-    {30, 556},  {96, 455},  {107, 652}, {122, 525}, {170, 696}, {176, 563}, {245, 686}, {251, 541},
-    {97, 443},  {247, 489}, {122, 384}, {235, 417}, {107, 331}, {249, 298}, {332, 488}, {309, 387},
-    {415, 510}, {469, 381}, {520, 676}, {539, 507}, {584, 721}, {587, 577}, {663, 658}, {639, 564},
-    {731, 565}, {685, 465}, {531, 493}, {622, 465}, {648, 370}, {542, 411}, {512, 307}};
-
-const Points kFootPoints{
-    {180.22, 857.43}, {238.59, 865.87}, {260.10, 805.23}, {176.13, 771.45}, {190.46, 706.21},
-    {286.72, 743.82}, {277.50, 667.83}, {284.67, 599.51}, {293.89, 523.51}, {171.01, 627.14},
-    {150.53, 558.82}, {136.19, 488.97}, {220.16, 607.18}, {212.99, 525.82}, {204.80, 449.82},
-    {275.46, 434.47}, {312.32, 444.45}, {117.76, 404.53}, {163.84, 363.08}, {232.45, 343.12},
-    {314.37, 358.48}, {305.15, 300.91}, {231.42, 315.49}, {277.50, 862.03}, {493.57, 861.27},
-    {562.18, 855.89}, {590.85, 839.77}, {496.64, 788.34}, {584.70, 761.48}, {486.40, 730.00},
-    {557.06, 690.85}, {586.75, 673.97}, {474.11, 663.99}, {473.09, 587.23}, {548.86, 592.60},
-    {610.30, 591.06}, {465.92, 515.07}, {557.06, 515.07}, {628.74, 515.84}, {633.86, 460.57},
-    {529.41, 443.68}, {459.78, 445.22}, {454.66, 391.48}, {460.80, 306.28}, {539.65, 387.65},
-    {522.24, 316.26}, {613.38, 389.95}, {579.58, 347.73}, {632.83, 417.58}};
-
-const Points kTurmericCheckpoints{
-    {365, 760}, {431, 763}, {396, 834}, {285, 544}, {276, 503}, {272, 479}, {268, 445}, {263, 415},
-    {257, 380}, {259, 352}, {256, 307}, {256, 288}, {468, 656}, {518, 653}, {522, 614}, {527, 531},
-    {534, 481}, {543, 422}, {536, 447}, {552, 371}, {552, 328}, {354, 503}, {353, 483}, {355, 457},
-    {365, 358}, {367, 247}, {443, 204}, {444, 243}, {448, 305}, {449, 373}, {451, 424}};
-
-struct CoverCase {
-  Placed picture;
-  const Points* points;
-};
-
-void PrintTo(const CoverCase& c, std::ostream* os) {
-  *os << c.picture.name;
-}
-
-class Covers : public ::testing::TestWithParam<CoverCase> {};
-
-// Each point is solidly inside: the picture is opaque 6 units around it, where a bubble or a
-// drop sits on it.
-TEST_P(Covers, EverySamplePoint) {
-  const CoverCase& c = GetParam();
-  Picture pic(PathOf(c.picture.name));
-  ASSERT_TRUE(pic.ok()) << c.picture.name;
-  for (const auto& [x, y] : *c.points)
-    for (double dx : {-6.0, 0.0, 6.0})
-      for (double dy : {-6.0, 0.0, 6.0})
-        EXPECT_GT(pic.AlphaAt(x + dx, y + dy, c.picture.x, c.picture.y), 200)
-            << c.picture.name << " at (" << x << ", " << y << ")";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, Covers,
-    ::testing::Values(CoverCase{{"HM_Hand.png", 379, 437}, &kHandPoints},
-                      CoverCase{{"LM_Leg.png", 385.02, 723.09}, &kFootPoints},
-                      CoverCase{{"H_girl.png", 375, 538}, &kTurmericCheckpoints},
-                      CoverCase{{"H_haldi.png", 375, 536}, &kTurmericCheckpoints}),
-    [](const auto& info) { return Stem(info.param.picture.name); });
 
 struct InsideCase {
   Placed layer;

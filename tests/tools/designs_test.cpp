@@ -1,5 +1,6 @@
-// Parts whose designs a tap cycles through: every design must look different from every other
-// design of the same part, or a tap would seem to do nothing.
+// Parts whose designs a tap cycles through, and the henna designs of the mehndi stages' strips:
+// every design must look different from every other design of the same part, or a tap would
+// seem to do nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,10 +26,10 @@ void PrintTo(const Cycled& part, std::ostream* os) {
 }
 
 const Cycled kCycled[] = {
-    {"CD_Panel1_Use", 1, 10},    {"CD_Panel2_Use", 1, 10}, {"CD_Panel3_Use", 1, 10},
-    {"CD_Panel4_Use", 1, 10},    {"SD_Panel1_Use", 1, 6},  {"SD_Panel2_Use", 0, 10},
-    {"SD_Panel3_Use", 1, 6},     {"GV_Bun_Use_", 0, 10},   {"GV_Gajra_Use_", 1, 10},
-    {"GV_jwellery_Use_", 1, 10},
+    {"CD_Panel1_Use", 1, 10},    {"CD_Panel2_Use", 1, 10},   {"CD_Panel3_Use", 1, 10},
+    {"CD_Panel4_Use", 1, 10},    {"SD_Panel1_Use", 1, 6},    {"SD_Panel2_Use", 0, 10},
+    {"SD_Panel3_Use", 1, 6},     {"GV_Bun_Use_", 0, 10},     {"GV_Gajra_Use_", 1, 10},
+    {"GV_jwellery_Use_", 1, 10}, {"HM_MehandiThumb", 1, 10}, {"LM_MehandiThumb", 1, 10},
 };
 
 // A pixel counts as changed when one of its premultiplied channels moves by more than this.

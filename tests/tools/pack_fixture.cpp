@@ -46,4 +46,12 @@ int Picture::AlphaAt(double x, double y, double at_x, double at_y) const {
   return AlphaPixel(px, py);
 }
 
+std::array<int, 4> Picture::ColourAt(double x, double y, double at_x, double at_y) const {
+  int px = static_cast<int>(std::floor(x - at_x + surface_->w / 2.0));
+  int py = static_cast<int>(std::floor(surface_->h / 2.0 - (y - at_y)));
+  if (px < 0 || py < 0 || px >= surface_->w || py >= surface_->h) return {0, 0, 0, 0};
+  const auto* p = static_cast<const uint8_t*>(surface_->pixels) + py * surface_->pitch + px * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
 }  // namespace assetgen::testing

@@ -27,6 +27,8 @@ class Picture {
   int height() const { return surface_->h; }
   // Alpha (0..255) at design point (x, y) of a picture centred on `at`; 0 outside the picture.
   int AlphaAt(double x, double y, double at_x, double at_y) const;
+  // The colour (red, green, blue, alpha; 0..255, not premultiplied) there; zero outside.
+  std::array<int, 4> ColourAt(double x, double y, double at_x, double at_y) const;
   int AlphaPixel(int px, int py) const;
   // The pixel's colour scaled by its alpha, red, green, blue (0..255); black outside.
   std::array<int, 3> PremultipliedPixel(int px, int py) const;

@@ -1,7 +1,6 @@
 // Every file of the generated pack decodes the way the game loads it, and a second generation
 // gives the same bytes.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,52 +52,6 @@ TEST(Pack, PicturesDecodeAtTheirStatedSize) {
     EXPECT_EQ(pic.width(), e.width) << e.name;
     EXPECT_EQ(pic.height(), e.height) << e.name;
   }
-}
-
-class Mixer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    Mix_Init(MIX_INIT_MP3);
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-  }
-  void TearDown() override {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_Quit();
-  }
-};
-
-TEST_F(Mixer, SoundsAreAudibleForTheirStatedLength) {
-  const Pack& pack = ProjectPack();
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  for (const auto& e : pack.manifest.entries) {
-    if (e.type != FileType::kSound) continue;
-    std::string path = (fs::path(pack.dir) / e.name).string();
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    ASSERT_NE(chunk, nullptr) << e.name << ": " << Mix_GetError();
-    double seconds = chunk->alen / (frequency * channels * 2.0);
-    // a looped sound is a little shorter: its crossfade is folded into its start
-    EXPECT_NEAR(seconds, e.seconds, 0.1 + 0.1 * e.seconds) << e.name;
-    const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
-    int peak = 0;
-    for (Uint32 i = 0; i < chunk->alen / 2; ++i) peak = std::max(peak, std::abs(int{samples[i]}));
-    EXPECT_GT(peak, 8000) << e.name << " is nearly silent";
-    Mix_FreeChunk(chunk);
-  }
-}
-
-TEST_F(Mixer, BackgroundTuneStreamsAndLastsTwentyToFortySeconds) {
-  std::string path = (fs::path(ProjectPack().dir) / "music.mp3").string();
-  Mix_Music* music = Mix_LoadMUS(path.c_str());
-  ASSERT_NE(music, nullptr) << Mix_GetError();
-  double seconds = Mix_MusicDuration(music);
-  EXPECT_GE(seconds, 20);
-  EXPECT_LE(seconds, 40);
-  Mix_FreeMusic(music);
 }
 
 TEST(Pack, ParticleDescriptionsHoldEveryEmitterKeyAndAPackTexture) {

@@ -34,7 +34,7 @@ Extent SolidExtent(const Picture& pic) {
 
 class ShowsRound : public ::testing::TestWithParam<const char*> {};
 
-// Buttons, the tap ring's dot and the particles' dot: as wide as they show tall.
+// Buttons, the tap hint's ring and the particles' dot: as wide as they show tall.
 TEST_P(ShowsRound, InTheSqueezedLayer) {
   Picture pic((std::filesystem::path(ProjectPack().dir) / GetParam()).string());
   ASSERT_TRUE(pic.ok());
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pictures, ShowsRound,
     ::testing::Values("MainScreen_Play.png", "MS_SoundOn.png", "MS_Share.png", "MS_Rateus.png",
                       "home.png", "Setting.png", "Replay.png", "setting_close.png",
-                      "Panel_Next.png", "Particle_Dot.png"),
+                      "Panel_Next.png", "Particle_Dot.png", "Common_Indication_Round.png"),
     [](const auto& info) {
       std::string s = info.param;
       s = s.substr(0, s.find('.'));

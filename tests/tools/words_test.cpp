@@ -96,8 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Tray{"Ganpati", Numbered("GS_Tool_", 1, 10)},
                       Tray{"Makeup", Numbered("MV_panel_tools_", 1, 11)},
                       Tray{"GroomCategories", Numbered("MDV_Panel_item_", 1, 3)},
-                      Tray{"Mandap", Numbered("MD_Tool_", 1, 7)}),
+                      Tray{"Mandap", Numbered("MD_Tool_", 1, 7)},
+                      Tray{"LevelMap", Numbered("Level", 1, 14)},
+                      Tray{"PhotoBackdrops", Numbered("PS_Bg_", 0, 10)}),
     [](const auto& info) { return std::string(info.param.stage); });
+
+// The cast's clothes as their pickers show them side by side (designs_test.cpp checks the
+// henna designs, fine lines that a coarse thumbnail blurs).
+INSTANTIATE_TEST_SUITE_P(Cast, TrayTools,
+                         ::testing::Values(Tray{"Dresses", Numbered("DV_BRIDE_DRESS_USE_", 0, 10)},
+                                           Tray{"Kurtas", Numbered("MDV_Panel1_UI", 1, 10)},
+                                           Tray{"Trousers", Numbered("MDV_Panel2_Thumb", 1, 10)},
+                                           Tray{"Turbans", Numbered("MDV_Panel3_UI", 0, 10)}),
+                         [](const auto& info) { return std::string(info.param.stage); });
 
 }  // namespace
 }  // namespace assetgen::testing

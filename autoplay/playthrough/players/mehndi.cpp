@@ -18,10 +18,10 @@ constexpr int kDesign = 3;
 constexpr int kDryer = 9;
 // Where the finger goes so that a tool's working area covers a sample point P. The soap, towel
 // and dryer work under the finger; the shower sprays below and left of its head; the cream's
-// nozzle and the cone's tip stand a fixed way from their holder, which the tool keeps at its
-// held offset from the finger.
+// nozzle stands a fixed way from its holder, which the tool keeps at its held offset from the
+// finger; the cone draws, and counts, where its stamps fall.
 constexpr eng::Vec2 kShowerFinger{30, 14};
-constexpr eng::Vec2 kCreamHolder{14, -60}, kConeHolder{7, 85};
+constexpr eng::Vec2 kCreamHolder{14, -60};
 
 eng::Vec2 fingerFor(const mehndi::ToolLook& tool, eng::Vec2 point) {
   switch (tool.role) {
@@ -30,7 +30,7 @@ eng::Vec2 fingerFor(const mehndi::ToolLook& tool, eng::Vec2 point) {
     case ToolRole::Cream:
       return point + kCreamHolder - tool.heldFromFinger;
     case ToolRole::Cone:
-      return point + kConeHolder - tool.heldFromFinger;
+      return point - tool.stampFromFinger;
     case ToolRole::Soap:
     case ToolRole::Towel:
     case ToolRole::Dryer:

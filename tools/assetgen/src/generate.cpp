@@ -51,9 +51,9 @@ std::string Produce(const Entry& e, const fs::path& out) {
       return ok ? "" : where + "cannot write";
     }
     case FileType::kSound: {
-      auto samples = SynthesiseSound(e);
-      if (samples.empty()) return where + "unknown synth '" + Params(e.params).Str("synth") + "'";
-      auto mp3 = EncodeMp3(samples);
+      const Track sound = SynthesiseSound(e);
+      if (sound.size() == 0) return where + "unknown synth '" + Params(e.params).Str("synth") + "'";
+      auto mp3 = EncodeMp3(sound);
       if (mp3.empty()) return where + "MP3 encoding failed";
       return WriteFile(path, std::string(mp3.begin(), mp3.end())) ? "" : where + "cannot write";
     }

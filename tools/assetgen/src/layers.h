@@ -44,14 +44,4 @@ bool DrawMandapLayer(Canvas& cv, const LayerRequest& r);
 bool DrawGajraLayer(Canvas& cv, const LayerRequest& r);
 bool DrawGanpatiLayer(Canvas& cv, const LayerRequest& r);
 
-// Mehndi patterns shared by the hand and the foot: palms (or soles) get a centre motif, fingers
-// (or toes) bands and tips; `n` picks one of ten designs.
-struct MehndiLayout {
-  std::vector<Point> centres;
-  double radius;
-  std::vector<std::pair<Point, Point>> digits;  // base → tip
-  double band;                                  // a digit's half width
-};
-void DrawMehndi(Canvas& cv, const MehndiLayout& layout, int n, const Rgb& ink);
-
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "cast.h"
 #include "layers.h"
 #include "shapes.h"
 
@@ -12,8 +13,10 @@ namespace {
 
 // Face features, in the makeup scene's character-node coordinates.
 constexpr Point kFace{369, 695};
-constexpr double kFaceRx = 140, kFaceRy = 190;
+constexpr double kFaceRx = 140;
 constexpr double kEyeDx = 62, kEyeY = 705;
+// Large eyes, as the cast has: every eye layer shares this white.
+constexpr double kEyeRx = 40, kEyeRy = 23;
 constexpr double kHairline = 855;
 
 const Rgb Pick(int n, std::initializer_list<const char*> names) {
@@ -22,8 +25,28 @@ const Rgb Pick(int n, std::initializer_list<const char*> names) {
   return ColorByName(*it);
 }
 
+// The cast's face, drawn long to hold the makeup's features.
+void FacePiece(Canvas& cv) {
+  cairo_save(cv.cr());
+  cairo_translate(cv.cr(), kFace.x, kEyeY);
+  cairo_scale(cv.cr(), kFaceRx / .86, -(kEyeY - 505) / kChinY);
+  FacePath(cv.cr());
+  cairo_restore(cv.cr());
+}
+
+// Shades clothes from x0 to x1 as a cylinder lit a little left of the middle.
+void RoundTheBody(Canvas& cv, double x0, double x1) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+  cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, .2);
+  cairo_pattern_add_color_stop_rgba(g, .4, 1, 1, 1, .12);
+  cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0, .22);
+  cairo_set_source(cv.cr(), g);
+  cairo_paint(cv.cr());
+  cairo_pattern_destroy(g);
+}
+
 void FaceShape(Canvas& cv, const PieceFn& use) {
-  cv.Ellipse(kFace.x, kFace.y, kFaceRx, kFaceRy);
+  FacePiece(cv);
   use();
 }
 
@@ -63,6 +86,21 @@ void Hair(Canvas& cv, int n) {
     }
   };
   Silhouette(cv, pieces, c, 3);
+  InsideShape(cv, pieces, [&] {
+    cairo_t* cr = cv.cr();
+    for (int k = -5; k <= 5; ++k) {  // strands sweeping down from the parting
+      if (k == 0) continue;
+      const double out = k * 34;
+      cairo_move_to(cr, kFace.x + k * 2, 945);
+      cairo_curve_to(cr, kFace.x + out * .9, 930, kFace.x + out * 1.15, 800,
+                     kFace.x + out * 1.05 + (k % 2) * 12, 430 + std::abs(k) * 20);
+    }
+    cv.Stroke(c.Lighter(.25), 2.5, .35);
+    cairo_arc(cr, kFace.x - 20, 760, 150, M_PI * .55, M_PI * .8);  // the shine
+    cv.Stroke(ColorByName("white"), 18, .25);
+    cairo_arc(cr, kFace.x + 20, 760, 150, M_PI * .2, M_PI * .45);
+    cv.Stroke(ColorByName("white"), 18, .25);
+  });
   // the face shows through, under a soft fringe
   cairo_set_operator(cv.cr(), CAIRO_OPERATOR_CLEAR);
   cv.Ellipse(kFace.x, kFace.y - 12, kFaceRx - 4, kHairline - kFace.y + 12);
@@ -89,17 +127,31 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
   } else if (part == "head") {
     for (int s = -1; s <= 1; s += 2) {
       cv.Ellipse(kFace.x + s * (kFaceRx + 2), 660, 24, 42);
-      cv.FillOutlined(skin, 3);
+      LitFillOutlined(cv, skin, 3);
     }
-    cv.Ellipse(kFace.x, kFace.y, kFaceRx, kFaceRy);
-    cv.FillOutlined(skin, 4);
+    FacePiece(cv);
+    LitFillOutlined(cv, skin, 4);
     Eyes([&](double x) {
-      cv.Ellipse(x, kEyeY, 36, 18);
+      cv.Ellipse(x, kEyeY, kEyeRx, kEyeRy);
       cv.Fill(ColorByName("white"));
+      cairo_save(cv.cr());  // the upper lid's line, as every face of the cast has
+      cairo_translate(cv.cr(), x, kEyeY);
+      cairo_scale(cv.cr(), kEyeRx, kEyeRy);
+      cairo_arc(cv.cr(), 0, 0, 1, M_PI * .05, M_PI * .95);
+      cairo_restore(cv.cr());
+      cv.Stroke(ColorByName("hair"), 4);
+      cairo_arc(cv.cr(), x, kEyeY - 16, 46, M_PI * .22, M_PI * .78);  // the lid's crease
+      cv.Stroke(skin.Darker(.3), 2.5);
+      cairo_arc(cv.cr(), x, kEyeY + 18, 42, M_PI * 1.2, M_PI * 1.8);  // the lower lashes
+      cv.Stroke(ColorByName("hair"), 2, .6);
     });
-    cairo_move_to(cv.cr(), kFace.x - 4, 680);
-    cairo_curve_to(cv.cr(), kFace.x - 16, 640, kFace.x - 18, 625, kFace.x + 6, 622);
+    cairo_move_to(cv.cr(), kFace.x - 4, 680);  // the nose and its nostrils
+    cairo_curve_to(cv.cr(), kFace.x - 14, 645, kFace.x - 16, 630, kFace.x + 2, 624);
     cv.Stroke(skin.Darker(.3), 3);
+    for (int s = -1; s <= 1; s += 2) {
+      cv.Ellipse(kFace.x + s * 12, 622, 6, 3.5);
+      cv.Fill(skin.Darker(.35), .7);
+    }
   } else if (part == "neck") {
     // the neck joins under the chin: its top is cut along the face outline
     cv.RoundRect(325, 380, 88, 200, 30);
@@ -111,16 +163,28 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Rgb iris = Pick(n, {"brown", "#4A2C1A", "#8A6A2A", "green", "blue", "grey", "#C08A2A", "purple",
                         "black", "teal", "#B58A4A"});
     Eyes([&](double x) {
-      cv.Ellipse(x, kEyeY, 15, 15);
-      cv.FillOutlined(iris, 2);
-      cv.Ellipse(x, kEyeY, 6, 6);
+      cairo_save(cv.cr());
+      cv.Ellipse(x, kEyeY, kEyeRx, kEyeRy);  // inside the eye's white
+      cairo_clip(cv.cr());
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, kEyeY + 20, 0, kEyeY - 20);
+      Rgb top = iris.Darker(.45), bottom = iris.Lighter(.3);
+      cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+      cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+      cv.Ellipse(x, kEyeY, 20, 20);
+      cairo_set_source(cv.cr(), g);
+      cairo_fill(cv.cr());
+      cairo_pattern_destroy(g);
+      cv.Ellipse(x, kEyeY, 9, 9);
       cv.Fill(ColorByName("black"));
-      cv.Ellipse(x - 5, kEyeY + 5, 3, 3);
+      cv.Ellipse(x + 6, kEyeY + 7, 6, 6);  // two highlights
       cv.Fill(ColorByName("white"));
+      cv.Ellipse(x - 6, kEyeY - 6, 2, 2);
+      cv.Fill(ColorByName("white"), .9);
+      cairo_restore(cv.cr());
     });
   } else if (part == "eyeline") {
     Eyes([&](double x) {
-      cv.Ellipse(x, kEyeY, 37, 19);
+      cv.Ellipse(x, kEyeY, kEyeRx + 1, kEyeRy + 1);
       cv.Stroke(ColorByName("black"), 3);
     });
   } else if (part == "eyelashes") {
@@ -129,7 +193,7 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Eyes([&](double x) {
       for (int i = 0; i < count; ++i) {
         double a = M_PI * (.15 + .7 * i / (count - 1));
-        double bx = x + std::cos(a) * 36, by = kEyeY + std::sin(a) * 18;
+        double bx = x + std::cos(a) * kEyeRx, by = kEyeY + std::sin(a) * kEyeRy;
         cairo_move_to(cv.cr(), bx, by);
         cairo_line_to(cv.cr(), bx + std::cos(a) * len, by + std::sin(a) * len * 1.4);
       }
@@ -139,7 +203,7 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Rgb c = Pick(n, {"purple", "blue", "teal", "rose", "gold", "green", "brown", "magenta", "navy",
                      "orange", "silver"});
     Eyes([&](double x) {
-      cv.Ellipse(x, 728, 44, 20);
+      cv.Ellipse(x, 731, 48, 21);
       cv.Fill(c, .55);
     });
   } else if (part == "eyebrows") {
@@ -169,10 +233,25 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
     Rgb c = n == 0 ? ColorByName("#C9736B")
                    : Pick(n, {"red", "red", "rose", "maroon", "magenta", "pink", "orange",
                               "#A0304A", "#D2506A", "purple", "#E0607A"});
-    cv.Ellipse(369, 552, 34, 11);
+    cairo_t* cr = cv.cr();
+    // a smile: the corners lift, the upper lip has its bow, the lower lip is fuller
+    cairo_move_to(cr, 331, 552);
+    cairo_curve_to(cr, 345, 556, 355, 562, 362, 558);
+    cairo_curve_to(cr, 366, 561, 372, 561, 376, 558);
+    cairo_curve_to(cr, 383, 562, 393, 556, 407, 552);
+    cairo_curve_to(cr, 396, 546, 384, 543, 369, 544);
+    cairo_curve_to(cr, 354, 543, 342, 546, 331, 552);
+    cairo_close_path(cr);
+    cv.FillOutlined(c.Darker(.08), 2);
+    cairo_move_to(cr, 331, 552);
+    cairo_curve_to(cr, 345, 540, 358, 530, 369, 530);
+    cairo_curve_to(cr, 380, 530, 393, 540, 407, 552);
+    cairo_curve_to(cr, 394, 546, 384, 543, 369, 544);
+    cairo_curve_to(cr, 354, 543, 344, 546, 331, 552);
+    cairo_close_path(cr);
     cv.FillOutlined(c, 2);
-    cv.Ellipse(369, 540, 30, 10);
-    cv.FillOutlined(c.Darker(.1), 2);
+    cv.Ellipse(378, 537, 9, 3);  // the gloss
+    cv.Fill(ColorByName("white"), .45);
   } else if (part == "blush") {
     Rgb c = Pick(n, {"pink", "rose", "peach", "blush", "#F08080", "orange", "pink", "magenta",
                      "rose", "peach", "#F4A0B0"});
@@ -245,120 +324,300 @@ bool DrawBrideFaceLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
+namespace {
+
+constexpr double kBodyX = 398;
+
+// The dress's outline as pieces: a bodice with cap sleeves, then the cut's skirt.
+void DressPieces(Canvas& cv, int cut, const PieceFn& use) {
+  const double x = kBodyX;
+  cv.Polygon({{x - 50, 764},
+              {x + 50, 764},
+              {x + 56, 725},
+              {x + 40, 600},
+              {x - 40, 600},
+              {x - 56, 725}});  // bodice
+  use();
+  for (int s = -1; s <= 1; s += 2) {
+    cv.Ellipse(x + s * 54, 735, 22, 32);  // cap sleeve
+    use();
+  }
+  if (cut == 0) {  // lehenga: flared from the waist to the floor
+    cv.Polygon({{x - 42, 612},
+                {x + 42, 612},
+                {x + 125, 350},
+                {x + 180, 112},
+                {x - 180, 112},
+                {x - 125, 350}});
+  } else if (cut == 1) {  // anarkali: a long frock flaring from under the bust
+    cv.Polygon({{x - 46, 690},
+                {x + 46, 690},
+                {x + 135, 420},
+                {x + 195, 150},
+                {x - 195, 150},
+                {x - 135, 420}});
+  } else {  // saree: a narrow skirt of pleats
+    cv.Polygon({{x - 46, 610},
+                {x + 46, 610},
+                {x + 80, 380},
+                {x + 105, 112},
+                {x - 105, 112},
+                {x - 80, 380}});
+  }
+  use();
+}
+
+void DressMotifs(Canvas& cv, int motif, const Rgb& c, const std::string& seed) {
+  Rgb gold = ColorByName("gold");
+  Rng rng(seed);
+  if (motif == 0) {  // buti: scattered gold dots
+    for (int i = 0; i < 60; ++i) {
+      cv.Ellipse(rng.Range(190, 610), rng.Range(180, 600), 5, 5);
+      cv.Fill(gold.Lighter(.2), .9);
+    }
+  } else if (motif == 1) {  // small flowers of five petals
+    for (int i = 0; i < 26; ++i) {
+      double fx = rng.Range(200, 600), fy = rng.Range(200, 590);
+      for (int k = 0; k < 5; ++k) {
+        double a = 2 * M_PI * k / 5;
+        cv.Ellipse(fx + std::cos(a) * 9, fy + std::sin(a) * 9, 6, 6);
+        cv.Fill(c.Lighter(.55));
+      }
+      cv.Ellipse(fx, fy, 4, 4);
+      cv.Fill(gold);
+    }
+  } else {  // chevrons in rows
+    for (double y = 200; y < 600; y += 48) {
+      cairo_move_to(cv.cr(), 150, y);
+      for (double x = 150; x < 650; x += 40) {
+        cairo_line_to(cv.cr(), x + 20, y + 14);
+        cairo_line_to(cv.cr(), x + 40, y);
+      }
+    }
+    cv.Stroke(c.Lighter(.4), 5, .8);
+  }
+}
+
+// Her bare arms in front of the dress, with bangles, down to her hands.
+void DressArms(Canvas& cv) {
+  const Rgb skin = ColorByName("skin");
+  for (int s = -1; s <= 1; s += 2) {
+    auto arm = [&] {
+      cairo_move_to(cv.cr(), kBodyX + s * 54, 745);
+      cairo_curve_to(cv.cr(), kBodyX + s * 84, 680, kBodyX + s * 92, 600, kBodyX + s * 88, 530);
+    };
+    arm();
+    cv.Stroke(skin.Darker(.45), 36, .9);
+    arm();
+    cv.Stroke(skin, 30);
+    for (int k = 0; k < 3; ++k) {
+      cv.Ellipse(kBodyX + s * 88, 560 + k * 12, 18, 6);
+      cv.Stroke(ColorByName(k % 2 ? "gold" : "red"), 5);
+    }
+    DrawCastHand(cv, {kBodyX + s * 88, 535}, -M_PI / 2 - s * .1, 60, skin, 3);
+  }
+}
+
+}  // namespace
+
 // The whole bride of the dress-up and photoshoot scenes, in the character node's coordinates;
-// the face node (scale 0.26 about the screen centre, moved by (18, 300)) puts the neck at about
-// (398, 780), where every dress begins.
+// the face node (scale 0.34 about the screen centre, moved by (19, 299)) puts the neck's foot at
+// about (398, 766), where every dress begins. Dresses come in three cuts (lehenga, anarkali,
+// saree), each design with its own colour and pattern.
 bool DrawBrideBodyLayer(Canvas& cv, const LayerRequest& r) {
-  Rgb skin = ColorByName("skin");
-  if (r.part == "lower") {
+  Rgb skin = ColorByName("skin"), gold = ColorByName("gold");
+  if (r.part == "lower") {  // legs in churidar under the skirt, and pointed mojari
     for (int s = -1; s <= 1; s += 2) {
-      cv.Capsule({398 + s * 52.0, 772}, {398 + s * 100.0, 585}, 20);
-      cv.FillOutlined(skin, 3);
-      cv.Ellipse(398 + s * 102, 568, 22, 26);
-      cv.FillOutlined(skin, 3);
-      cv.Ellipse(398 + s * 40, 110, 36, 16);
-      cv.FillOutlined(skin, 3);
+      cv.Capsule({kBodyX + s * 34, 330}, {kBodyX + s * 38, 130}, 22);
+      LitFillOutlined(cv, ColorByName("ivory"), 3);
+      cairo_move_to(cv.cr(), kBodyX + s * 14, 140);
+      cairo_curve_to(cv.cr(), kBodyX + s * 10, 100, kBodyX + s * 60, 92, kBodyX + s * 84, 104);
+      cairo_curve_to(cv.cr(), kBodyX + s * 70, 118, kBodyX + s * 66, 140, kBodyX + s * 60, 140);
+      cairo_close_path(cv.cr());
+      LitFillOutlined(cv, gold, 3);
     }
     return true;
   }
   if (r.part != "dress") return false;
-  int n = r.n;
+  const int n = r.n, cut = n == 0 ? 0 : (n - 1) % 3, motif = n == 0 ? -1 : (n - 1) / 3 % 3;
   Rgb c = n == 0 ? ColorByName("cream")
-                 : Pick(n, {"red", "red", "maroon", "rose", "purple", "teal", "orange", "magenta",
+                 : Pick(n, {"red", "red", "teal", "rose", "purple", "maroon", "orange", "magenta",
                             "navy", "green", "gold"});
-  auto dress = [&](Canvas& c2, const PieceFn& use) {
-    c2.RoundRect(338, 590, 120, 215, 40);  // bodice and short sleeves
-    use();
-    c2.Polygon({{350, 610}, {446, 610}, {590, 110}, {206, 110}});  // the flared skirt
-    use();
-  };
+  auto dress = [&](Canvas& c2, const PieceFn& use) { DressPieces(c2, cut, use); };
+  if (cut == 2) {  // the saree leaves the midriff bare
+    cv.RoundRect(kBodyX - 42, 590, 84, 50, 16);
+    cv.FillOutlined(skin, 3);
+  }
   Silhouette(cv, dress, c, 4);
   InsideShape(cv, dress, [&] {
-    for (int k = 0; k < 2 + n % 3; ++k) {  // gold borders on the skirt
-      cairo_move_to(cv.cr(), 190, 150 + k * 40);
-      cairo_line_to(cv.cr(), 610, 150 + k * 40);
-      cv.Stroke(ColorByName("gold"), 5);
+    if (motif >= 0) DressMotifs(cv, motif, c, "dress" + std::to_string(n));
+    const double hem = cut == 1 ? 150 : 112;
+    for (int k = 0; k < (cut == 1 ? 3 : 2); ++k) {  // gold borders above the hem
+      cv.RoundRect(150, hem + 14 + k * 34, 500, k == 0 ? 22 : 10, 4);
+      cv.Fill(gold, .95);
     }
-    Rng rng("dress" + std::to_string(n));
-    for (int i = 0; i < 30; ++i) {
-      cv.Ellipse(rng.Range(220, 580), rng.Range(260, 560), 5, 5);
-      cv.Fill(c.Lighter(.5), .8);
-    }
-    if (n % 2) {  // a dupatta across the body
-      cv.Polygon({{340, 780}, {380, 790}, {560, 300}, {520, 280}});
-      cv.Fill(c.Lighter(.35), .8);
-    }
+    if (cut == 1)  // the frock's panels
+      for (int k = -4; k <= 4; ++k) {
+        cairo_move_to(cv.cr(), kBodyX + k * 10, 690);
+        cairo_line_to(cv.cr(), kBodyX + k * 48, 150);
+      }
+    else if (cut == 2)  // the pleats in front
+      for (int k = -2; k <= 2; ++k) {
+        cairo_move_to(cv.cr(), kBodyX + k * 10, 600);
+        cairo_line_to(cv.cr(), kBodyX + k * 18, 112);
+      }
+    cv.Stroke(c.Darker(.25), 3, .7);
+    cv.RoundRect(kBodyX - 56, cut == 1 ? 680 : 600, 112, 16, 6);  // waistband or yoke seam
+    cv.Fill(gold);
+    RoundTheBody(cv, 150, 650);
   });
+  cairo_t* cr = cv.cr();
+  if (cut == 2) {  // the pallu across the body and over her left shoulder
+    cairo_move_to(cr, kBodyX - 110, 330);
+    cairo_curve_to(cr, kBodyX - 40, 460, kBodyX + 30, 620, kBodyX + 55, 766);
+    cairo_line_to(cr, kBodyX + 30, 766);
+    cairo_curve_to(cr, kBodyX - 20, 640, kBodyX - 90, 500, kBodyX - 118, 420);
+    cairo_close_path(cr);
+    cv.FillOutlined(c.Lighter(.15), 3);
+    cairo_move_to(cr, kBodyX - 110, 330);
+    cairo_curve_to(cr, kBodyX - 40, 460, kBodyX + 30, 620, kBodyX + 55, 766);
+    cv.Stroke(gold, 10);
+  } else if (n > 0) {  // a sheer dupatta from the shoulder to the opposite hip
+    cairo_move_to(cr, kBodyX + 48, 762);
+    cairo_curve_to(cr, kBodyX + 10, 600, kBodyX - 110, 420, kBodyX - 170, 260);
+    cairo_line_to(cr, kBodyX - 120, 240);
+    cairo_curve_to(cr, kBodyX - 50, 420, kBodyX + 50, 580, kBodyX + 95, 740);
+    cairo_close_path(cr);
+    cv.Fill(c.Lighter(.5), .5);
+    cairo_move_to(cr, kBodyX + 48, 762);
+    cairo_curve_to(cr, kBodyX + 10, 600, kBodyX - 110, 420, kBodyX - 170, 260);
+    cv.Stroke(gold, 6);
+  }
+  DressArms(cv);
   return true;
 }
 
-// The groom, in his node's coordinates: face at (344, 858), the blink overlay's eyes at
-// (336 ± 27, 890), the outfit parts below and the turban above.
+// The groom, in his node's coordinates: eyes at (336 ± 27, 890) under the blink overlay, the
+// outfit parts below and the turban above.
+constexpr Point kGroomEyes{336, 890};
+constexpr double kGroomHeadR = 90;  // so his eyes stand 27 from the middle
+
+void KurtaPattern(Canvas& cv, int pattern, const Rgb& c) {
+  cairo_t* cr = cv.cr();
+  const Rgb gold = ColorByName("gold");
+  const bool golden = std::abs(c.r - gold.r) + std::abs(c.g - gold.g) + std::abs(c.b - gold.b) < .3;
+  const Rgb ink =
+      golden ? ColorByName("maroon") : gold;  // gold shows on every kurta but a gold one
+  if (pattern == 1) {                         // paisley buti in rows
+    for (int row = 0; row < 7; ++row)
+      for (int i = 0; i < 6; ++i) {
+        double x = 200 + i * 60 + (row % 2) * 30, y = 230 + row * 72;
+        InHeadFrame(cv, {x, y}, 14, true, [&](HeadPen&) {
+          cairo_move_to(cr, 0, -1);
+          cairo_curve_to(cr, 1.1, -1, 1, .3, .2, .9);
+          cairo_curve_to(cr, -.2, 1, -.4, .7, -.1, .6);
+          cairo_curve_to(cr, -1, .3, -1, -1, 0, -1);
+          cairo_close_path(cr);
+        });
+        cv.Fill(ink, .85);
+      }
+  } else if (pattern == 2) {  // fine stripes
+    for (double x = 150; x < 580; x += 26) {
+      cairo_move_to(cr, x, 170);
+      cairo_line_to(cr, x, 760);
+    }
+    cv.Stroke(c.Darker(.25), 7, .6);
+  } else if (pattern == 3) {  // a brocade of small diamonds
+    for (double y = 200; y < 750; y += 40)
+      for (double x = 160 + (static_cast<int>(y) / 40 % 2) * 20; x < 570; x += 40) {
+        cv.Polygon({{x, y - 10}, {x + 8, y}, {x, y + 10}, {x - 8, y}});
+        cv.Fill(c.Lighter(.4), .8);
+      }
+  }
+  // every kurta: an embroidered hem and a border down the opening
+  cv.RoundRect(245, 190, 230, 40, 14);
+  cv.Fill(ink, .9);
+  cv.RoundRect(345, 190, 30, 555, 8);
+  cv.Fill(pattern == 0 ? ink : c.Darker(.2), .8);
+}
+
 bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
   Rgb skin = ColorByName("skin2");
   int n = r.n;
   if (r.part == "face") {
-    // about the size of the bride's face beside him in the photoshoot, where he stands at 0.8
-    cv.Ellipse(344, 858, 66, 84);
-    cv.FillOutlined(skin, 4);
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(336 + s * 27, 890, 10, 7);
-      cv.Fill(ColorByName("black"));
-      cairo_move_to(cv.cr(), 336 + s * 27 - 14, 908);
-      cairo_line_to(cv.cr(), 336 + s * 27 + 14, 910);
-      cv.Stroke(ColorByName("hair"), 5);
-    }
-    cairo_move_to(cv.cr(), 312, 820);
-    cairo_curve_to(cv.cr(), 325, 830, 355, 830, 368, 820);
-    cv.Stroke(ColorByName("hair"), 6);  // moustache
-    cairo_arc(cv.cr(), 340, 805, 16, M_PI * 1.15, M_PI * 1.85);
-    cv.Stroke(ColorByName("maroon"), 3);
-    cv.RoundRect(320, 735, 48, 40, 12);
-    cv.Fill(skin);
+    cv.RoundRect(kGroomEyes.x - 22, 760, 44, 80, 12);  // the neck
+    cv.Fill(skin.Darker(.08));
+    cv.RoundRect(kGroomEyes.x - 42, 738, 84, 52, 14);  // the high collar, above the kurta's
+    LitFillOutlined(cv, ColorByName("gold"), 3);
+    InHeadFrame(
+        cv, kGroomEyes, kGroomHeadR, true,
+        [&](HeadPen& pen) { DrawCastHead(pen, Person::kGroom, -1); }, kTallHead);
   } else if (r.part == "kurta") {
-    Rgb c = Pick(n, {"cream", "cream", "gold", "maroon", "navy", "ivory", "teal", "purple",
-                     "orange", "green", "rose"});
+    // ten colours, the four patterns in turn: no two kurtas alike at thumbnail size
+    Rgb c = Pick(n, {"cream", "cream", "gold", "maroon", "navy", "teal", "purple", "orange",
+                     "green", "rose", "#3A6EA5"});
     auto kurta = [&](Canvas& c2, const PieceFn& use) {
-      c2.RoundRect(215, 190, 290, 555, 60);
+      c2.RoundRect(245, 190, 230, 555, 54);
       use();
-      c2.Capsule({235, 700}, {190, 330}, 38);
+      c2.Capsule({262, 700}, {230, 345}, 32);
       use();
-      c2.Capsule({485, 700}, {530, 330}, 38);
+      c2.Capsule({458, 700}, {490, 345}, 32);
       use();
     };
     Silhouette(cv, kurta, c, 4);
+    InsideShape(cv, kurta, [&] {
+      KurtaPattern(cv, (n - 1) % 4, c);
+      RoundTheBody(cv, 245, 475);
+    });
     for (int i = 0; i < 5; ++i) {
-      cv.Ellipse(360, 700 - i * 60, 7, 7);
-      cv.FillOutlined(ColorByName("gold"), 1.5);
+      cv.Ellipse(360, 700 - i * 60, 8, 8);
+      cv.FillOutlined(ColorByName(n % 3 == 2 ? "red" : "gold"), 2);
     }
-    cairo_move_to(cv.cr(), 360, 740);
-    cairo_line_to(cv.cr(), 360, 200);
-    cv.Stroke(c.Darker(.25), 3);
+    cv.RoundRect(318, 712, 84, 40, 14);  // the high collar
+    cv.FillOutlined(ColorByName("gold"), 3);
+    for (int s = -1; s <= 1; s += 2) {
+      cv.RoundRect(360 + s * 130 - 34, 330, 68, 26, 10);  // cuffs and hands
+      cv.FillOutlined(ColorByName("gold"), 3);
+      DrawCastHand(cv, {360 + s * 132.0, 335}, -M_PI / 2 - s * .08, 85, skin, 3);
+    }
   } else if (r.part == "trousers") {
-    Rgb c = Pick(n, {"ivory", "ivory", "cream", "white", "gold", "silver", "ivory", "cream",
-                     "white", "peach", "ivory"});
+    Rgb c = Pick(n, {"ivory", "ivory", "#7A1F2B", "gold", "silver", "orange", "black", "rose",
+                     "green", "purple", "#2F3E66"});
     auto legs = [&](Canvas& c2, const PieceFn& use) {
-      c2.RoundRect(250, -230, 86, 470, 30);
+      c2.RoundRect(254, -205, 80, 445, 30);
       use();
-      c2.RoundRect(346, -230, 86, 470, 30);
+      c2.RoundRect(346, -205, 80, 445, 30);
       use();
       c2.RoundRect(250, 160, 182, 80, 20);
       use();
     };
     Silhouette(cv, legs, c, 4);
-  } else if (r.part == "turban") {
-    Rgb c = Pick(n, {"saffron", "saffron", "red", "rose", "gold", "orange", "maroon", "teal",
-                     "purple", "magenta", "green"});
-    cv.Ellipse(347, 968, 86, 48);  // over the top of the head, which ends at 942
-    cv.FillOutlined(c, 4);
-    for (int k = 0; k < 3; ++k) {
-      cairo_arc(cv.cr(), 347, 925 + k * 8, 80 - k * 6, M_PI * .15, M_PI * .85);
-      cv.Stroke(c.Darker(.2), 4);
+    InsideShape(cv, legs, [&] {  // the churidar gathers in folds above the ankles
+      for (int k = 0; k < 7; ++k)
+        for (double x : {294.0, 386.0}) {
+          cairo_move_to(cv.cr(), x - 40, -190 + k * 22);
+          cairo_curve_to(cv.cr(), x - 15, -178 + k * 22, x + 15, -178 + k * 22, x + 40,
+                         -190 + k * 22);
+        }
+      cv.Stroke(c.Darker(.25), 3, .8);
+    });
+    Rgb shoe = Pick(n, {"gold", "gold", "maroon", "gold", "red", "brown", "gold", "navy", "gold",
+                        "maroon", "gold"});
+    for (int s = -1; s <= 1; s += 2) {  // mojari with toes curling outward
+      double x = 340 + s * 46;
+      cairo_move_to(cv.cr(), x - s * 38, -200);
+      cairo_curve_to(cv.cr(), x - s * 40, -240, x + s * 30, -244, x + s * 62, -230);
+      cairo_curve_to(cv.cr(), x + s * 74, -222, x + s * 74, -210, x + s * 66, -214);
+      cairo_curve_to(cv.cr(), x + s * 40, -205, x + s * 20, -195, x - s * 38, -200);
+      cairo_close_path(cv.cr());
+      cv.FillOutlined(shoe, 3);
     }
-    cv.Ellipse(347, 990, 12, 15);
-    cv.FillOutlined(ColorByName("gold"), 2);
-    cv.Capsule({347, 1003}, {368, 1040}, 5);
-    cv.FillOutlined(ColorByName("white"), 2);
+  } else if (r.part == "turban") {
+    Rgb c = Pick(n, {"saffron", "#3A6EA5", "red", "rose", "gold", "orange", "maroon", "teal",
+                     "purple", "magenta", "green"});
+    InHeadFrame(
+        cv, kGroomEyes, kGroomHeadR, true, [&](HeadPen& pen) { DrawTurban(pen, n, c, false); },
+        kTallHead);
   } else {
     return false;
   }
@@ -368,81 +627,155 @@ bool DrawGroomLayer(Canvas& cv, const LayerRequest& r) {
 // The bride of the turmeric stage: face, arms, midriff and legs are bare, so the turmeric coat
 // (the same pieces) covers every one of the 31 checkpoints.
 namespace {
-void HaldiSkin(Canvas& cv, const PieceFn& use) {
-  cv.Ellipse(398, 795, 74, 92);
+constexpr Point kHaldiEyes{398, 800};
+constexpr double kHaldiHeadR = 78;
+
+// A hand hanging down from its palm at `palm`, the thumb toward the body (`inward`).
+void HaldiHand(Canvas& cv, const PieceFn& use, Point palm, int inward) {
+  cv.Ellipse(palm.x, palm.y, 24, 28);
   use();
-  cv.RoundRect(372, 680, 52, 50, 14);
-  use();
-  cv.Ellipse(300, 650, 36, 34);
-  use();
-  cv.Capsule({302, 655}, {285, 544}, 30);
-  use();
-  cv.Capsule({285, 544}, {256, 288}, 28);
-  use();
-  cv.Ellipse(255, 268, 28, 30);
-  use();
-  cv.Ellipse(495, 645, 42, 36);
-  use();
-  cv.Capsule({488, 650}, {527, 531}, 30);
-  use();
-  cv.Capsule({527, 531}, {552, 328}, 28);
-  use();
-  cv.Ellipse(553, 308, 28, 30);
-  use();
-  cv.RoundRect(312, 405, 170, 145, 30);  // the midriff, down into the band
-  use();
-  cv.Capsule({365, 430}, {366, 225}, 32);
-  use();
-  cv.Capsule({450, 440}, {443, 205}, 32);
-  use();
-  cv.Ellipse(360, 200, 40, 18);  // feet, inside both pictures' lower edges
-  use();
-  cv.Ellipse(450, 190, 40, 18);
+  for (int i = 0; i < 4; ++i) {
+    double x = palm.x - 15 + i * 10;
+    cv.Capsule({x, palm.y - 15}, {x + (i - 1.5) * 2, palm.y - (i == 0 || i == 3 ? 46 : 52)}, 6);
+    use();
+  }
+  cv.Capsule({palm.x + inward * 18, palm.y + 8}, {palm.x + inward * 32, palm.y - 18}, 7);
   use();
 }
-// The band she wears across her thighs, between the checkpoints above and below it; the coat
+
+void HaldiSkin(Canvas& cv, const PieceFn& use) {
+  InHeadFrame(
+      cv, kHaldiEyes, kHaldiHeadR, true, [&](HeadPen&) { FacePath(cv.cr()); }, kTallHead);
+  use();
+  cv.RoundRect(372, 680, 52, 70, 14);
+  use();
+  cv.RoundRect(266, 604, 270, 84, 40);  // bare shoulders, from arm to arm
+  use();
+  cv.Capsule({302, 655}, {285, 544}, 28);
+  use();
+  cv.Capsule({285, 544}, {256, 288}, 20);
+  use();
+  HaldiHand(cv, use, {255, 268}, 1);
+
+  cv.Capsule({488, 650}, {527, 531}, 30);
+  use();
+  cv.Capsule({527, 531}, {552, 328}, 20);
+  use();
+  HaldiHand(cv, use, {553, 308}, -1);
+  cairo_t* cr = cv.cr();  // the midriff, narrow at the waist, down into the band
+  cairo_move_to(cr, 330, 552);
+  cairo_curve_to(cr, 336, 520, 334, 480, 318, 440);
+  cairo_line_to(cr, 314, 400);
+  cairo_line_to(cr, 484, 400);
+  cairo_line_to(cr, 480, 440);
+  cairo_curve_to(cr, 464, 480, 462, 520, 468, 552);
+  cairo_close_path(cr);
+  use();
+  cv.Capsule({365, 430}, {366, 225}, 27);
+  use();
+  cv.Capsule({450, 440}, {443, 205}, 27);
+  use();
+  for (double x : {360.0, 450.0}) {  // feet, inside both pictures' lower edges
+    cv.Ellipse(x, 198 - (x - 360) / 9, 40, 18);
+    use();
+    for (int t = 0; t < 5; ++t) {  // toes along the front of the foot
+      cv.Ellipse(x - 26 + t * 13, 184 - (x - 360) / 9, 7 - std::abs(t - 2) * .6, 6);
+      use();
+    }
+  }
+}
+// The wrap she wears across her thighs, between the checkpoints above and below it; the coat
 // leaves it bare.
 void HaldiBand(Canvas& cv) {
-  cv.RoundRect(305, 381, 190, 35, 16);
+  cv.RoundRect(305, 381, 190, 33, 15);
+}
+// Her blouse leaves both shoulders bare, where checkpoints lie.
+void HaldiBlouse(Canvas& cv) {
+  cv.RoundRect(336, 545, 120, 150, 34);
+}
+
+// The paste: translucent, laid on in smears, with grains of turmeric and a wet sheen.
+void TurmericPaste(Canvas& cv) {
+  cairo_t* cr = cv.cr();
+  const Rgb t = ColorByName("turmeric");
+  cairo_set_source_rgba(cr, t.r, t.g, t.b, .62);
+  cairo_paint(cr);
+  Rng rng("turmeric");
+  for (int i = 0; i < 260; ++i) {  // smears along the brush's strokes
+    double x = rng.Range(200, 600), y = rng.Range(150, 900), a = rng.Range(-.6, .6) + M_PI / 2;
+    double len = rng.Range(20, 60);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + std::cos(a) * len * .3 + 8, y + std::sin(a) * len * .3,
+                   x + std::cos(a) * len * .7 - 8, y + std::sin(a) * len * .7,
+                   x + std::cos(a) * len, y + std::sin(a) * len);
+    cv.Stroke(i % 2 ? t.Darker(.2) : t.Lighter(.3), rng.Range(5, 14), rng.Range(.15, .35));
+  }
+  for (int i = 0; i < 500; ++i) {  // grains
+    cv.Ellipse(rng.Range(200, 600), rng.Range(150, 900), rng.Range(1, 2.5), rng.Range(1, 2.5));
+    cv.Fill(ColorByName("orange").Darker(.2), rng.Range(.4, .8));
+  }
+  for (int i = 0; i < 60; ++i) {  // the wet sheen
+    double x = rng.Range(200, 600), y = rng.Range(150, 900);
+    cairo_arc(cr, x, y, rng.Range(6, 14), M_PI * .6, M_PI * .9);
+    cv.Stroke(ColorByName("white"), 3, .35);
+  }
 }
 }  // namespace
 
 bool DrawHaldiLayer(Canvas& cv, const LayerRequest& r) {
+  cairo_t* cr = cv.cr();
   if (r.part == "girl") {
-    Rgb hair = ColorByName("hair");
-    cv.Ellipse(398, 815, 96, 104);
-    cv.FillOutlined(hair, 3);
+    InHeadFrame(
+        cv, kHaldiEyes, kHaldiHeadR, true,
+        [&](HeadPen& pen) { DrawBrideHairBack(pen, ColorByName("hair")); }, kTallHead);
     Silhouette(cv, HaldiSkin, ColorByName("skin"), 3);
-    cv.RoundRect(318, 545, 160, 150, 40);  // blouse
-    cv.FillOutlined(ColorByName("yellow"), 3);
+    const Rgb yellow = ColorByName("yellow"), gold = ColorByName("gold");
+    HaldiBlouse(cv);
+    LitFillOutlined(cv, yellow, 3);
+    cairo_move_to(cr, 340, 688);  // a sweetheart neckline in gold
+    cairo_curve_to(cr, 360, 700, 390, 690, 396, 672);
+    cairo_curve_to(cr, 402, 690, 432, 700, 452, 688);
+    cv.Stroke(gold, 6);
+    cv.RoundRect(336, 548, 120, 12, 6);  // the hem's border
+    cv.Fill(gold);
     HaldiBand(cv);
-    cv.FillOutlined(ColorByName("green"), 3);
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(398 + s * 26, 805, 8, 9);
-      cv.Fill(ColorByName("black"));
+    LitFillOutlined(cv, ColorByName("green"), 3);
+    for (double x = 315; x < 490; x += 22) {  // the wrap's stripes
+      cairo_move_to(cr, x, 384);
+      cairo_line_to(cr, x + 6, 411);
     }
-    cairo_arc(cv.cr(), 398, 770, 20, M_PI * 1.2, M_PI * 1.8);
-    cv.Stroke(ColorByName("maroon"), 3);
-    cv.Ellipse(398, 840, 6, 6);
-    cv.Fill(ColorByName("red"));
+    cv.Stroke(yellow, 5, .8);
+    for (int k = -1; k <= 1; k += 2) {  // its knot at the front
+      cv.Ellipse(400 + k * 12, 398, 14, 10);
+      LitFillOutlined(cv, ColorByName("green").Lighter(.15), 2);
+    }
+    cv.Ellipse(400, 398, 7, 7);
+    LitFillOutlined(cv, ColorByName("green").Darker(.1), 2);
+    InHeadFrame(
+        cv, kHaldiEyes, kHaldiHeadR, true,
+        [&](HeadPen& pen) { DrawCastHead(pen, Person::kBride, 0, false); }, kTallHead);
   } else if (r.part == "turmeric") {
-    Rng rng("turmeric");
-    InsideShape(cv, HaldiSkin, [&] {
-      Rgb t = ColorByName("turmeric");
-      cairo_set_source_rgba(cv.cr(), t.r, t.g, t.b, .85);
-      cairo_paint(cv.cr());
-      for (int i = 0; i < 120; ++i) {
-        cv.Ellipse(rng.Range(220, 590), rng.Range(160, 890), rng.Range(4, 12), rng.Range(3, 9));
-        cv.Fill(ColorByName("orange"), .5);
-      }
-    });
-    cairo_t* cr = cv.cr();
+    InsideShape(cv, HaldiSkin, [&] { TurmericPaste(cv); });
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cv.RoundRect(336, 545, 120, 150, 30);  // the blouse, but for the shoulders' edges
+    HaldiBlouse(cv);
     cairo_fill(cr);
     HaldiBand(cv);
     cairo_fill(cr);
+    // her eyes, her smile and her hair stay clear
+    InHeadFrame(
+        cv, kHaldiEyes, kHaldiHeadR, true,
+        [&](HeadPen&) {
+          for (int s = -1; s <= 1; s += 2) {
+            cv.Ellipse(s * EyeDx(Person::kBride), 0, .3, .24);
+            cairo_fill(cr);
+          }
+          cv.Ellipse(0, .57, .26, .16);
+          cairo_fill(cr);
+          BrideHairFrontPath(cr);
+          cairo_fill(cr);
+        },
+        kTallHead);
     cairo_restore(cr);
   } else {
     return false;
@@ -456,15 +789,41 @@ bool DrawGajraLayer(Canvas& cv, const LayerRequest& r) {
   int n = r.n;
   Rgb hair = ColorByName("hair");
   if (r.part == "girl") {
-    cv.RoundRect(220, 40, 330, 380, 120);  // back in a blouse
-    cv.FillOutlined(ColorByName("rose"), 4);
+    auto back = [&](Canvas& c2, const PieceFn& use) {  // her back in a blouse
+      c2.RoundRect(220, 40, 330, 380, 120);
+      use();
+    };
+    Silhouette(cv, back, ColorByName("rose"), 4);
+    InsideShape(cv, back, [&] {
+      cv.RoundRect(300, 250, 170, 200, 60);  // the blouse's open back
+      LitFillOutlined(cv, ColorByName("skin"), 3);
+      cv.RoundRect(200, 40, 370, 30, 8);  // the hem's gold border
+      cv.Fill(ColorByName("gold"));
+    });
     cv.RoundRect(345, 400, 80, 110, 30);
-    cv.FillOutlined(ColorByName("skin"), 3);
-    cv.Ellipse(385, 610, 112, 118);
-    cv.FillOutlined(hair, 4);
-    cairo_move_to(cv.cr(), 385, 728);
-    cairo_line_to(cv.cr(), 385, 640);
-    cv.Stroke(hair.Lighter(.2), 3);
+    LitFillOutlined(cv, ColorByName("skin"), 3);
+    for (int s = -1; s <= 1; s += 2) {  // ears and earrings at the sides of her head
+      cv.Ellipse(385 + s * 108, 600, 16, 26);
+      LitFillOutlined(cv, ColorByName("skin"), 3);
+      cv.Ellipse(385 + s * 110, 560, 9, 12);
+      LitFillOutlined(cv, ColorByName("gold"), 2);
+    }
+    auto head = [&](Canvas& c2, const PieceFn& use) {
+      c2.Ellipse(385, 610, 112, 118);
+      use();
+    };
+    Silhouette(cv, head, hair, 4);
+    InsideShape(cv, head, [&] {
+      for (int k = 0; k < 18; ++k) {  // strands gathered into the bun
+        double a = 2 * M_PI * k / 18;
+        cairo_move_to(cv.cr(), 385 + std::cos(a) * 125, 610 + std::sin(a) * 130);
+        cairo_curve_to(cv.cr(), 385 + std::cos(a + .3) * 80, 610 + std::sin(a + .3) * 90,
+                       385 + std::cos(a + .2) * 40, 585 + std::sin(a + .2) * 40, 385, 580);
+      }
+      cv.Stroke(hair.Lighter(.25), 3, .5);
+      cairo_arc(cv.cr(), 385, 610, 92, M_PI * .6, M_PI * .85);  // the shine
+      cv.Stroke(ColorByName("white"), 16, .22);
+    });
   } else if (r.part == "bun") {
     // design 0 a plain coil; then five forms (coil, braided, double, ribboned, tall), each twice
     // with its own pins

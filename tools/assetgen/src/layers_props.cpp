@@ -1,14 +1,18 @@
 // Props that are built from stacked pictures: the turmeric jar and its fillings, the invitation
-// card's parts, the wedding stage's parts, the mandap couple with what is put on them, and the
-// Ganpati idol with its tilak.
+// card's parts, the mandap couple with what is put on them.
 #include <cmath>
+#include <functional>
 
 #include "layers.h"
 #include "people.h"
+#include "shading.h"
 #include "shapes.h"
 
 namespace assetgen {
 namespace {
+
+// The wide layout's layer shows everything at this height.
+constexpr double kLayerSqueeze = 0.8;
 
 Rgb Cycle(int n, std::initializer_list<const char*> names) {
   auto it = names.begin();
@@ -32,7 +36,7 @@ void JarFront(Canvas& cv) {
   cairo_line_to(cr, -85, -150);
   cairo_curve_to(cr, -110, -120, -kRimRx - 20, 0, -kRimRx, kRimY);
   cairo_close_path(cr);
-  cv.FillOutlined(ColorByName("wood"), 4);
+  CylinderFillOutlined(cv, -kRimRx - 20, kRimRx + 20, ColorByName("wood"), 4);
   cv.Ellipse(0, kRimY, kRimRx, kRimRy);
   cv.Stroke(ColorByName("brown"), 6);
   for (double y : {-20.0, -70.0}) {
@@ -111,6 +115,16 @@ bool DrawJarLayer(Canvas& cv, const LayerRequest& r) {
 bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
   const double x0 = 142, y0 = 270, w = 500, h = 620;
   int n = r.n;
+  // The card is drawn unstretched (its outline fills its pictures), so its small round shapes
+  // are drawn taller by the layer's squeeze to show round.
+  auto shown_round = [&](Point at, const std::function<void()>& draw) {
+    cairo_save(cv.cr());
+    cairo_translate(cv.cr(), at.x, at.y);
+    cairo_scale(cv.cr(), 1, 1 / kLayerSqueeze);
+    cairo_translate(cv.cr(), -at.x, -at.y);
+    draw();
+    cairo_restore(cv.cr());
+  };
   auto card = [&](Canvas& c2, const PieceFn& use) {
     c2.RoundRect(x0, y0, w, h, 30);
     use();
@@ -126,14 +140,16 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
     InsideShape(cv, card, [&] {
       for (double y = y0 + 30; y < y0 + h; y += 70)
         for (double x = x0 + 30 + (static_cast<int>(y) / 70 % 2) * 35; x < x0 + w; x += 70) {
-          if (n % 3 == 0)
-            DrawShape(cv, "flower", c, {x - 18, y - 18, 36, 36}, n);
-          else if (n % 3 == 1) {
-            cv.Ellipse(x, y, 12, 18);
-            cv.Fill(c);
-          } else {
-            UprightShape(cv, "star", c, {x, y}, 32);
-          }
+          shown_round({x, y}, [&] {
+            if (n % 3 == 0)
+              DrawShape(cv, "flower", c, {x - 18, y - 18, 36, 36}, n);
+            else if (n % 3 == 1) {
+              cv.Ellipse(x, y, 12, 18);
+              cv.Fill(c);
+            } else {
+              UprightShape(cv, "star", c, {x, y}, 32);
+            }
+          });
         }
     });
   } else if (r.part == "border") {
@@ -156,18 +172,19 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
       default:
         for (double x = ix + 30; x < ix + iw - 20; x += 26)
           for (double y : {iy, iy + ih}) {
-            cv.Ellipse(x, y, 7, 7);
+            cv.Ellipse(x, y, 7, 7 / kLayerSqueeze);
             cv.FillOutlined(c, 1.5);
           }
         for (double y = iy + 30; y < iy + ih - 20; y += 26)
           for (double x : {ix, ix + iw}) {
-            cv.Ellipse(x, y, 7, 7);
+            cv.Ellipse(x, y, 7, 7 / kLayerSqueeze);
             cv.FillOutlined(c, 1.5);
           }
     }
     static const char* const kCorners[] = {"flower", "star", "heart", "leaf"};
     for (double cx : {ix, ix + iw})
-      for (double cy : {iy, iy + ih}) UprightShape(cv, kCorners[n % 4], c, {cx, cy}, 60, n);
+      for (double cy : {iy, iy + ih})
+        shown_round({cx, cy}, [&] { UprightShape(cv, kCorners[n % 4], c, {cx, cy}, 60, n); });
   } else if (r.part == "band") {
     Rgb c = Cycle(n, {"rose", "saffron", "red", "pink", "orange", "white", "magenta", "yellow",
                       "lilac", "rose", "gold"});
@@ -176,19 +193,23 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
     const bool leaves = n % 2 == 1;
     for (int i = 0; i < 11; ++i) {
       const bool leaf = leaves && i % 2 == 0;
-      UprightShape(cv, leaf ? "leaf" : bloom, leaf ? ColorByName("leaf") : c, {134 + i * 50.0, 174},
-                   48, n);
+      const Point at{134 + i * 50.0, 174};
+      shown_round(at, [&] {
+        UprightShape(cv, leaf ? "leaf" : bloom, leaf ? ColorByName("leaf") : c, at, 48, n);
+      });
     }
   } else if (r.part == "ornament") {
     Rgb gold = ColorByName("gold");
-    cairo_arc(cv.cr(), 380, 750, 60, 0, M_PI);  // a small arch over the names
-    cv.Stroke(gold, 6);
-    DrawShape(cv, "flower", ColorByName("saffron"), {360, 790, 40, 40});
+    shown_round({380, 750}, [&] {
+      cairo_arc(cv.cr(), 380, 750, 60, 0, M_PI);  // a small arch over the names
+      cv.Stroke(gold, 6);
+      DrawShape(cv, "flower", ColorByName("saffron"), {360, 790, 40, 40});
+    });
     for (double y : {690.0, 440.0}) {
       cairo_move_to(cv.cr(), 230, y);
       cairo_line_to(cv.cr(), 530, y);
       cv.Stroke(gold, 4);
-      cv.Ellipse(380, y, 8, 8);
+      cv.Ellipse(380, y, 8, 8 / kLayerSqueeze);
       cv.Fill(gold);
     }
   } else {
@@ -197,157 +218,15 @@ bool DrawCardLayer(Canvas& cv, const LayerRequest& r) {
   return true;
 }
 
-// The wedding stage, all centred on x = 384: part 3 the backdrop behind, part 1 the canopy over
-// it, part 2 the platform with the couple's sofa, standing above the tools. Each part keeps its
-// own colours, apart from the background's pinks, and its designs change form as well as colour.
-bool DrawStageLayer(Canvas& cv, const LayerRequest& r) {
-  int n = r.n;
-  cairo_t* cr = cv.cr();
-  if (r.part == "backdrop") {
-    // pale drapes, so the saturated canopy stands out on any of them
-    Rgb c = Cycle(n, {"cream", "#FFF8EC", "#D9CCF0", "#FFD3A8", "#C9D6F0", "#D8EBC0", "#F3DFA2"});
-    Rgb second = n % 2 ? ColorByName("ivory") : c.Lighter(.35);
-    const int drapes = n % 3 == 0 ? 9 : 7;
-    const double pitch = 672.0 / drapes;
-    for (int i = 0; i < drapes; ++i) {
-      cv.RoundRect(48 + i * pitch, 440, pitch - 6, 650, pitch * .4);
-      cv.FillOutlined(i % 2 ? c : second, 3);
-    }
-    if (n % 2 == 0) {  // swags across the top
-      for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, 48 + i * 168, 1060);
-        cairo_curve_to(cr, 90 + i * 168, 980, 170 + i * 168, 980, 216 + i * 168, 1060);
-        cv.Stroke(ColorByName("gold"), 8);
-      }
-    }
-    if (n % 3 == 1) {  // a round mandala in the middle
-      for (double rad : {120.0, 90.0, 55.0}) {
-        cv.Ellipse(384, 760, rad, rad);
-        cv.FillOutlined(rad > 100 ? ColorByName("gold") : rad > 60 ? c.Lighter(.3) : c, 3);
-      }
-    }
-    for (int i = 0; i < 7; ++i) {
-      cv.Ellipse(95 + i * 96, 1070, 40, 16);
-      cv.Fill(ColorByName("gold"), .9);
-    }
-  } else if (r.part == "canopy") {
-    // kept below y = 880 (on screen, below the settings row that folds out at the end)
-    Rgb c = Cycle(n, {"cream", "maroon", "orange", "teal", "purple", "red", "green"});
-    Rgb flowers = Cycle(n, {"white", "white", "yellow", "white", "lilac", "white", "yellow"});
-    constexpr double kBase = 680, kRx = 330, kRy = 190;
-    auto archY = [&](double x, double ry) {
-      const double u = (x - 384) / kRx;
-      return kBase + ry * std::sqrt(std::max(0.0, 1 - u * u));
-    };
-    if (n % 3 == 0) {  // a flat valance with scallops
-      cv.RoundRect(44, 810, 680, 56, 20);
-      cv.FillOutlined(c, 4);
-      for (int i = 0; i < 8; ++i) {
-        cairo_arc(cr, 86 + i * 85, 810, 42, 0, M_PI);  // hanging below the band
-        cv.FillOutlined(c.Darker(.12), 3);
-      }
-    } else {  // one or two arches
-      const int arches = n % 3 == 2 ? 2 : 1;
-      for (int k = 0; k < arches; ++k) {
-        const double ry = kRy - 36 * k;
-        for (const auto& [colour, line] : {std::pair{c, 26.0}, {ColorByName("gold"), 6.0}}) {
-          cairo_save(cr);
-          cairo_translate(cr, 384, kBase);
-          cairo_scale(cr, kRx - 30 * k, ry);
-          cairo_arc_negative(cr, 0, 0, 1, M_PI * .97, M_PI * .03);
-          cairo_restore(cr);
-          cv.Stroke(colour, line);
-        }
-      }
-    }
-    for (int i = 0; i < 9; ++i) {  // hanging flower strings
-      double x = 104 + i * 70;
-      double top = n % 3 == 0 ? 760 : archY(x, kRy) - 16;
-      for (int k = 0; k < 3 + n % 2; ++k)
-        DrawShape(cv, n % 2 ? "flower" : "dot", k % 2 ? flowers : c.Lighter(.2),
-                  {x - 12, top - 30 - k * 34, 24, 24}, n);
-    }
-  } else if (r.part == "platform") {
-    // design 0: the bare dais and a plain sofa; the others each in their own colour
-    Rgb c = Cycle(n, {"ivory", "maroon", "gold", "teal", "purple", "orange", "navy", "green",
-                      "magenta", "red", "brown"});
-    Rgb cushion = n == 0 ? ColorByName("cream") : c.Lighter(.25);
-    cv.RoundRect(50, 110, 668, 90, 26);  // the dais, above the tools
-    cv.FillOutlined(n == 0 ? ColorByName("wood") : c.Darker(.15), 4);
-    if (n > 0) {
-      for (int i = 0; i < 9; ++i) {
-        cv.Ellipse(100 + i * 71, 155, 12, 12);
-        cv.Fill(ColorByName("gold"));
-      }
-    }
-    switch (n % 3) {  // the sofa's back: round, arched or scalloped
-      case 1:
-        cairo_move_to(cr, 184, 250);
-        cairo_line_to(cr, 184, 330);
-        cairo_curve_to(cr, 250, 430, 518, 430, 584, 330);
-        cairo_line_to(cr, 584, 250);
-        cairo_close_path(cr);
-        break;
-      case 2:
-        cairo_move_to(cr, 184, 250);
-        for (int i = 0; i < 4; ++i) cairo_arc_negative(cr, 234 + i * 100, 350, 50, M_PI, 0);
-        cairo_line_to(cr, 584, 250);
-        cairo_close_path(cr);
-        break;
-      default:
-        cv.RoundRect(184, 250, 400, 150, 70);
-    }
-    cv.FillOutlined(cushion, 4);
-    cv.RoundRect(150, 190, 468, 80, 36);  // seat
-    cv.FillOutlined(n == 0 ? ColorByName("ivory") : c, 4);
-    if (n > 0) {
-      Rgb bloom = Cycle(n, {"rose", "rose", "white", "saffron", "yellow", "white", "rose", "white",
-                            "yellow", "white", "saffron"});
-      for (int i = 0; i < 3; ++i) DrawShape(cv, "flowers", bloom, {220 + i * 120.0, 290, 90, 90});
-    }
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The mandap couple: the groom seated on the right with his head at (557, 840), the bride on
-// the left with hers at (203, 815); tilaks, garlands, sindoor, mangalsutra and the bandhan sit
-// on those points.
+// The mandap couple: the groom seated on the right with his eyes at (557, 845), the bride on
+// the left with hers at (203, 821.7); tilaks go between their brows, the sindoor in her
+// parting, the garlands, mangalsutra and bandhan on their chests.
 bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
   const std::string& part = r.part;
-  if (part == "groom" || part == "bride") {
-    bool groom = part == "groom";
-    double cx = groom ? 557 : 203, head = groom ? 840 : 815, rad = groom ? 56 : 52;
-    Rgb outfit = ColorByName(groom ? "cream" : "red");
-    cv.RoundRect(cx - 95, head - 430, 190, 380, 60);
-    cv.FillOutlined(outfit, 4);
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Capsule({cx + s * 80, head - 90}, {cx + s * 60, head - 300}, 26);
-      cv.FillOutlined(groom ? outfit.Darker(.08) : ColorByName("skin"), 3);
-    }
-    cv.RoundRect(cx - 22, head - 80, 44, 40, 12);
-    cv.Fill(ColorByName("skin"));
-    // heads drawn in pixel space are flipped; draw with design shapes instead
-    if (!groom) {
-      cv.Ellipse(cx, head + 6, rad * 1.15, rad * 1.15);
-      cv.FillOutlined(ColorByName("hair"), 3);
-    }
-    cv.Ellipse(cx, head, rad * .88, rad);
-    cv.FillOutlined(ColorByName(groom ? "skin2" : "skin"), 3);
-    if (groom) {
-      cv.Ellipse(cx, head + rad * .85, rad * 1.05, rad * .45);
-      cv.FillOutlined(ColorByName("saffron"), 3);
-    } else {
-      cv.Ellipse(cx, head + 50, rad * .9, 14);
-      cv.Fill(ColorByName("hair"));
-    }
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(cx + s * rad * .33, head + 4, 5, 6);
-      cv.Fill(ColorByName("black"));
-    }
-    cairo_arc(cv.cr(), cx, head - rad * .35, rad * .25, M_PI * 1.2, M_PI * 1.8);
-    cv.Stroke(ColorByName("maroon"), 3);
+  if (part == "groom") {
+    DrawSeatedPerson(cv, Person::kGroom, {557, 845}, 50, ColorByName("cream"));
+  } else if (part == "bride") {
+    DrawSeatedPerson(cv, Person::kBride, {203, 821.7}, 45.4, ColorByName("red"));
   } else if (part == "tilak") {
     cv.RoundRect(-5, -14, 10, 28, 5);
     cv.Fill(ColorByName("red"));
@@ -372,63 +251,52 @@ bool DrawMandapLayer(Canvas& cv, const LayerRequest& r) {
     cv.Ellipse(0, 3, 14, 14);
     cv.FillOutlined(ColorByName("red"), 2);
   } else if (part == "kund-back") {
-    cv.Ellipse(0, 40, 150, 45);
-    cv.FillOutlined(ColorByName("brown").Darker(.3), 4);
+    // the far half of the kund's mouth, glowing embers inside it
+    cv.Ellipse(0, 40, 140, 40);
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 40, 10, 0, 40, 140);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1, .75, .2);
+    cairo_pattern_add_color_stop_rgb(g, .5, .85, .25, .05);
+    cairo_pattern_add_color_stop_rgb(g, 1, .3, .08, .02);
+    cairo_set_source(cv.cr(), g);
+    cairo_fill(cv.cr());
+    cairo_pattern_destroy(g);
+    cairo_save(cv.cr());
+    cairo_translate(cv.cr(), 0, 40);
+    cairo_scale(cv.cr(), 140, 40);
+    cairo_arc(cv.cr(), 0, 0, 1, 0, M_PI);
+    cairo_restore(cv.cr());
+    cv.Stroke(ColorByName("gold"), 10);
   } else if (part == "kund-front") {
+    // three stepped tiers of copper below the near half of the mouth
     cairo_t* cr = cv.cr();
-    cairo_move_to(cr, -150, 40);
+    const Rgb copper = ColorByName("#B5652B"), gold = ColorByName("gold");
+    const double tiers[][3] = {{-92, -48, 158}, {-48, -6, 146}, {-6, 40, 134}};  // foot, top, half
+    for (const auto& t : tiers) {
+      cairo_rectangle(cr, -t[2], t[0], 2 * t[2], t[1] - t[0]);
+      LitFillOutlined(cv, copper, 3);
+      cairo_rectangle(cr, -t[2] - 4, t[1] - 7, 2 * t[2] + 8, 9);
+      LitFillOutlined(cv, copper.Lighter(.3), 2);
+    }
+    for (double x = -132; x <= 132; x += 24) {  // a band of diamonds on the middle tier
+      cv.Polygon({{x, -27 + 9}, {x + 8, -27}, {x, -27 - 9}, {x - 8, -27}});
+      LitFillOutlined(cv, gold, 1.2);
+    }
     cairo_save(cr);
-    cairo_scale(cr, 150, 45);
-    cairo_translate(cr, 0, 40 / 45.0);
+    cairo_translate(cr, 0, 40);
+    cairo_scale(cr, 140, 40);
     cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
     cairo_restore(cr);
-    cairo_line_to(cr, 130, -90);
-    cairo_line_to(cr, -130, -90);
+    cairo_line_to(cr, 134, 20);
+    cairo_line_to(cr, -134, 20);
     cairo_close_path(cr);
-    cv.FillOutlined(ColorByName("red").Darker(.2), 4);
-    for (double y : {-10.0, -50.0}) {
-      cairo_move_to(cr, -138, y);
-      cairo_line_to(cr, 138, y);
-      cv.Stroke(ColorByName("cream"), 3, .7);
-    }
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The Ganpati idol at (378, 544) with its forehead at (372, 673), where the tilak goes.
-bool DrawGanpatiLayer(Canvas& cv, const LayerRequest& r) {
-  Rgb body = ColorByName("saffron");
-  if (r.part == "idol") {
-    cv.RoundRect(270, 360, 216, 60, 20);
-    cv.FillOutlined(ColorByName("red"), 4);  // seat
-    cv.Ellipse(378, 480, 100, 90);
-    cv.FillOutlined(body, 4);  // belly
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(378 + s * 95, 650, 55, 70);
-      cv.FillOutlined(body.Lighter(.2), 4);  // ears
-    }
-    cv.Ellipse(375, 640, 72, 74);
-    cv.FillOutlined(body, 4);
-    cairo_move_to(cv.cr(), 370, 600);
-    cairo_curve_to(cv.cr(), 360, 540, 420, 520, 430, 560);
-    cv.Stroke(body.Darker(.3), 26);
-    cairo_move_to(cv.cr(), 370, 600);
-    cairo_curve_to(cv.cr(), 360, 540, 420, 520, 430, 560);
-    cv.Stroke(body, 18);
-    for (int s = -1; s <= 1; s += 2) {
-      cv.Ellipse(375 + s * 28, 640, 6, 7);
-      cv.Fill(ColorByName("black"));
-    }
-    cv.Polygon({{330, 700}, {420, 700}, {375, 735}});
-    cv.FillOutlined(ColorByName("gold"), 3);  // crown
-  } else if (r.part == "tilak") {
-    cairo_move_to(cv.cr(), -12, 12);
-    cairo_curve_to(cv.cr(), -12, -14, 12, -14, 12, 12);
-    cv.Stroke(ColorByName("red"), 5);
-    cv.Ellipse(0, -2, 4, 6);
-    cv.Fill(ColorByName("red"));
+    LitFillPreserve(cv, copper.Darker(.1));
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 40);
+    cairo_scale(cr, 140, 40);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cv.Stroke(gold, 10);
   } else {
     return false;
   }

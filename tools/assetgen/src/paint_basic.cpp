@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "backdrops.h"
 #include "painters.h"
 #include "people.h"
+#include "scenery.h"
 #include "shading.h"
 #include "shapes.h"
 
@@ -57,49 +59,17 @@ void Gradient(Canvas& cv, const Rgb& top, const Rgb& bottom) {
   cairo_pattern_destroy(g);
 }
 
-void Motif(Canvas& cv, const std::string& motif, const Rgb& accent, Rng& rng) {
-  double w = cv.width(), h = cv.height();
-  if (motif == "arches") {
-    for (int i = 0; i < 3; ++i) {
-      double cx = w * (i + .5) / 3;
-      cairo_arc_negative(cv.cr(), cx, h * .45, w * .15, M_PI, 0);
-      cairo_line_to(cv.cr(), cx + w * .15, h * .8);
-      cairo_move_to(cv.cr(), cx - w * .15, h * .45);
-      cairo_line_to(cv.cr(), cx - w * .15, h * .8);
-      cv.Stroke(accent, 10, .35);
-    }
-  } else if (motif == "mandala") {
-    for (int r = 1; r <= 5; ++r) {
-      cv.Ellipse(w / 2, h * .45, w * .09 * r, w * .09 * r);
-      cv.Stroke(accent, 4, .18);
-    }
-    for (int i = 0; i < 16; ++i) {
-      double a = 2 * M_PI * i / 16;
-      cv.Ellipse(w / 2 + std::cos(a) * w * .36, h * .45 + std::sin(a) * w * .36, 14, 14);
-      cv.Fill(accent, .2);
-    }
-  } else if (motif == "stars") {
-    for (int i = 0; i < 60; ++i) {
-      cv.Ellipse(rng.Range(0, w), rng.Range(0, h * .6), 2.5, 2.5);
-      cv.Fill(ColorByName("white"), rng.Range(.3, .9));
-    }
-  } else if (motif == "dots") {
-    for (double y = 40; y < h; y += 80)
-      for (double x = 40 + (static_cast<int>(y) / 80 % 2) * 40; x < w; x += 80) {
-        cv.Ellipse(x, y, 6, 6);
-        cv.Fill(accent, .15);
-      }
-  } else if (motif == "stripes") {
-    for (double x = 0; x < w; x += 96) {
-      cairo_rectangle(cv.cr(), x, 0, 48, h);
-      cv.Fill(ColorByName("white"), .12);
-    }
-  } else if (motif == "lights") {
-    for (int i = 0; i <= 16; ++i) {
-      double x = w * i / 16, y = h * .08 + std::sin(i * .8) * 10;
-      cv.Ellipse(x, y, 9, 9);
-      cv.Fill(ColorByName(i % 2 ? "gold" : "pink"), .9);
-    }
+// The splash's rings of dots behind the game's name.
+void Mandala(Canvas& cv, const Rgb& accent) {
+  const double w = cv.width(), h = cv.height();
+  for (int r = 1; r <= 5; ++r) {
+    cv.Ellipse(w / 2, h * .45, w * .09 * r, w * .09 * r);
+    cv.Stroke(accent, 4, .18);
+  }
+  for (int i = 0; i < 16; ++i) {
+    const double a = 2 * M_PI * i / 16;
+    cv.Ellipse(w / 2 + std::cos(a) * w * .36, h * .45 + std::sin(a) * w * .36, 14, 14);
+    cv.Fill(accent, .2);
   }
 }
 
@@ -207,24 +177,37 @@ Rgb PickColor(const Params& p, const std::string& def) {
   return ColorByName(names[static_cast<size_t>(std::max(0, p.Int("variant"))) % names.size()]);
 }
 
-// "groom:X:Y:H,bride:X:Y:H": standing figures H tall whose head centres (where their eyes are)
-// sit at pixel (X, Y), so a scene's blinking eyelids can land on their faces.
-void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
+// "a:b:c,d:e:f" as records of fields.
+std::vector<std::vector<std::string>> Records(const std::string& list) {
+  std::vector<std::vector<std::string>> out;
   std::string_view rest = list;
   while (!rest.empty()) {
     const size_t comma = rest.find(',');
     std::string_view item = rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    std::array<std::string, 4> f;
-    for (size_t i = 0; i < f.size() && !item.empty(); ++i) {
+    std::vector<std::string> fields;
+    while (!item.empty()) {
       const size_t colon = item.find(':');
-      f[i] = std::string(item.substr(0, colon));
+      fields.emplace_back(item.substr(0, colon));
       item = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
     }
-    const bool groom = f[0] == "groom";
+    out.push_back(std::move(fields));
+  }
+  return out;
+}
+
+double Field(const std::vector<std::string>& r, size_t i) {
+  return i < r.size() ? std::atof(r[i].c_str()) : 0;
+}
+
+// "groom:X:Y:H,bride:X:Y:H": standing figures H tall whose head centres (where their eyes are)
+// sit at pixel (X, Y) of the file, so a scene's blinking eyelids can land on their faces.
+void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
+  for (const auto& f : Records(list)) {
+    const bool groom = !f.empty() && f[0] == "groom";
     // given in the file's pixels; the canvas may be squeezed
-    const double x = std::atof(f[1].c_str()), headY = std::atof(f[2].c_str()) * cv.squeeze();
-    const double h = std::atof(f[3].c_str()) * cv.squeeze();
+    const double x = Field(f, 1), headY = Field(f, 2) * cv.squeeze();
+    const double h = Field(f, 3) * cv.squeeze();
     if (h <= 0) continue;
     // A figure's head centre stands 0.885 of its height above its feet.
     DrawPerson(cv, groom ? Person::kGroom : Person::kBride, x, headY + h * .885, h,
@@ -232,30 +215,33 @@ void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
   }
 }
 
+// "X:TOP:W:H,...": side tables whose tops' centres sit at pixel (X, TOP) of the file, for what
+// a scene puts down on them.
+void PaintBackgroundTables(const std::string& list, const Rgb& wood, Canvas& cv) {
+  for (const auto& t : Records(list))
+    if (Field(t, 2) > 0)
+      SideTable(cv, Field(t, 0), Field(t, 1) * cv.squeeze(), Field(t, 2),
+                Field(t, 3) * cv.squeeze(), wood);
+}
+
 }  // namespace
 
 void PaintBackground(const Entry& e, const Params& p, Canvas& cv) {
   const Palette& pal = PaletteByName(p.Str("palette", "plain"));
-  Rgb accent = ColorByName(pal.accent);
-  Gradient(cv, ColorByName(pal.top), ColorByName(pal.bottom));
-  Rng rng(e.name);
-  Motif(cv, p.Str("motif"), accent, rng);
-  if (p.Has("floor")) {  // a floor band: where the scene's props stand
-    double fy = cv.height() * (1 - p.Num("floor"));
-    cairo_rectangle(cv.cr(), 0, fy, cv.width(), cv.height() - fy);
-    cv.Fill(ColorByName(pal.bottom).Darker(.15), .55);
-    cairo_move_to(cv.cr(), 0, fy);
-    cairo_line_to(cv.cr(), cv.width(), fy);
-    cv.Stroke(accent, 4, .5);
+  const SceneColors colors{ColorByName(pal.top), ColorByName(pal.bottom), ColorByName(pal.accent)};
+  if (!DrawScene(cv, p.Str("scene"), colors, p.Num("floor", .3), e.name)) {
+    Gradient(cv, colors.top, colors.bottom);
+    if (p.Str("motif") == "mandala") Mandala(cv, colors.accent);
   }
+  PaintBackgroundTables(p.Str("tables"), p.Color("table-color", "wood"), cv);
   if (p.Has("shape")) {
-    double s = p.Num("shape-size", .4) * cv.width();
+    const double s = p.Num("shape-size", .4) * cv.width();
     DrawShape(cv, p.Str("shape"), p.Color("color", pal.accent),
               {cv.width() / 2 - s / 2, cv.height() * p.Num("shape-y", .4) - s / 2, s, s});
   }
   if (p.Has("title"))
     cv.Label(p.Str("title"), cv.width() * p.Num("title-x", .5), cv.height() * p.Num("title-y", .12),
-             p.Num("title-size", 56), accent.Darker(.3), true);
+             p.Num("title-size", 56), colors.accent.Darker(.3), true);
   PaintBackgroundFigures(p.Str("figures"), cv);
 }
 
@@ -300,9 +286,18 @@ void PaintItem(const Entry&, const Params& p, Canvas& cv) {
       0, 3, 4, .3);
 }
 
+// Props that stand on a floor, a table or a tray, and so cast a soft shadow under them.
+bool Stands(const std::string& shape) {
+  static constexpr std::array<std::string_view, 12> kStanding{
+      "kalash", "diya",    "chair", "bottle", "candle", "music",
+      "bowl",   "coconut", "ladoo", "banana", "stand",  "camera"};
+  return std::find(kStanding.begin(), kStanding.end(), shape) != kStanding.end();
+}
+
 void PaintObject(const Entry&, const Params& p, Canvas& cv) {
   const double w = cv.width(), h = cv.height();
   Box b{2, 2, w - 4, h - 4};
+  if (Stands(p.Str("shape"))) GroundShadow(cv, b.cx(), b.y + b.h * .94, b.w * .4, b.h * .05, .28);
   if (!DrawShape(cv, p.Str("shape", "dot"), PickColor(p, "rose"), b, p.Int("variant")))
     DrawShape(cv, "dot", PickColor(p, "rose"), b);
 }
@@ -330,8 +325,31 @@ void PaintPanel(const Entry&, const Params& p, Canvas& cv) {
   Gloss(cv, .18);
 }
 
+// A window on the card showing the stage's place: its backdrop drawn at full size and shrunk
+// to fill the window, centred on what a portrait screen shows of it.
+void SceneWindow(Canvas& cv, const Params& p, const Box& window) {
+  constexpr double kSceneW = 1280, kSceneH = 1024, kShownW = 768;
+  Canvas scene(static_cast<int>(kSceneW), static_cast<int>(kSceneH));
+  const Palette& pal = PaletteByName(p.Str("palette", "plain"));
+  DrawScene(scene, p.Str("scene"),
+            {ColorByName(pal.top), ColorByName(pal.bottom), ColorByName(pal.accent)},
+            p.Num("floor", .3), p.Str("scene"));
+  cairo_t* cr = cv.cr();
+  cairo_save(cr);
+  cv.RoundRect(window.x, window.y, window.w, window.h, 18);
+  cairo_clip_preserve(cr);
+  const double k = std::max(window.w / kShownW, window.h / kSceneH);
+  cairo_translate(cr, window.cx() - kSceneW / 2 * k, window.cy() - kSceneH / 2 * k);
+  cairo_scale(cr, k, k);
+  cairo_set_source_surface(cr, scene.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cv.Stroke(ColorByName("gold"), 4);
+}
+
 // Cards and popups. A stage card shows what the stage is about: a main picture in the middle,
-// two smaller ones (`sides`) at its feet and the stage's number in a gold medal.
+// two smaller ones (`sides`) at its feet and the stage's number in a gold medal, over a window
+// on the stage's place (`scene`).
 void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
   const double w = cv.width(), h = cv.height();
   const Rgb c = p.Color("color", "rose");
@@ -344,8 +362,10 @@ void PaintLabelCard(const Entry&, const Params& p, Canvas& cv) {
         LitFillOutlined(cv, c.Lighter(.55), 3);
       },
       0, 5, 8, .3);
-  if (p.Has("shape")) {
-    const double s = std::min(w * .6, h * .45), cy = h * p.Num("shape-y", .46);
+  if (p.Has("scene")) SceneWindow(cv, p, {30, h * .12, w - 60, h * .56});
+  if (p.Has("shape")) {  // standing on the window's floor when there is one
+    const double s = std::min(w * .6, h * .45);
+    const double cy = h * p.Num("shape-y", p.Has("scene") ? .44 : .46);
     GroundShadow(cv, w / 2, cy + s * .5, s * .4, s * .06, .25);
     DrawShape(cv, p.Str("shape"), c, {w / 2 - s / 2, cy - s / 2, s, s});
   }
@@ -396,24 +416,51 @@ void PaintBlank(const Entry&, const Params& p, Canvas& cv) {
   double w = cv.width(), h = cv.height();
   double dash[] = {8, 6};
   cairo_set_dash(cv.cr(), dash, 2, 0);
-  cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * p.Num("radius", .2));
+  const double radius = p.Num("radius", .2);
+  if (radius >= .5)  // a ring: a circle as shown, bounded by the shorter side
+    cv.Ellipse(w / 2, h / 2, std::min(w, h) / 2 - 6, std::min(w, h) / 2 - 6);
+  else
+    cv.RoundRect(6, 6, w - 12, h - 12, std::min(w, h) * radius);
   cv.Stroke(p.Color("outline", "grey"), 3, .8);
   cairo_set_dash(cv.cr(), nullptr, 0, 0);
 }
 
 void PaintFrame(const Entry&, const Params& p, Canvas& cv) {
-  // Flames whose tongues rise and fall with the frame number, so the loop visibly flickers.
-  double w = cv.width(), h = cv.height();
-  int n = p.Int("frame", 1), count = std::max(1, p.Int("count", 1));
-  double t = 2 * M_PI * (n - 1) / count;
-  const char* cols[] = {"red", "orange", "yellow"};
+  // Flames whose tongues rise, fall and sway with the frame number, so the loop flickers: a warm
+  // glow, then three layers of tongues from red at the back to a yellow core.
+  cairo_t* cr = cv.cr();
+  const double w = cv.width(), h = cv.height();
+  const int n = p.Int("frame", 1), count = std::max(1, p.Int("count", 1));
+  const double t = 2 * M_PI * (n - 1) / count;
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * .8, 0, w / 2, h * .8, w * .5);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, .8, .3, .45);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, .5, .1, 0);
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, glow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  const char* cols[][2] = {{"red", "orange"}, {"orange", "yellow"}, {"yellow", "#FFF6C8"}};
   for (int layer = 0; layer < 3; ++layer) {
-    double scale = 1 - layer * .28;
+    const double scale = 1 - layer * .26;
     for (int k = -2; k <= 2; ++k) {
-      double amp = .75 + .25 * std::sin(t * (k % 2 ? 2 : 1) + k * 1.7 + layer);
-      double fw = w * .2 * scale, fh = h * .8 * scale * amp * (1 - std::abs(k) * .15);
-      double x = w / 2 + k * w * .14 * scale + std::sin(t + k) * 4;
-      DrawShape(cv, "fire", ColorByName(cols[layer]), {x - fw / 2, h - fh - 4, fw, fh});
+      const double amp = .75 + .25 * std::sin(t * (k % 2 ? 2 : 1) + k * 1.7 + layer);
+      const double fw = w * .22 * scale, fh = h * .85 * scale * amp * (1 - std::abs(k) * .15);
+      const double x = w / 2 + k * w * .13 * scale, base = h - 6;
+      const double sway = std::sin(t + k * 1.3 + layer) * fw * .35;
+      cairo_move_to(cr, x - fw / 2, base);
+      cairo_curve_to(cr, x - fw * .7, base - fh * .45, x + sway - fw * .2, base - fh * .75,
+                     x + sway, base - fh);
+      cairo_curve_to(cr, x + sway + fw * .25, base - fh * .7, x + fw * .7, base - fh * .45,
+                     x + fw / 2, base);
+      cairo_close_path(cr);
+      const Rgb lo = ColorByName(cols[layer][1]), hi = ColorByName(cols[layer][0]);
+      cairo_pattern_t* g = cairo_pattern_create_linear(0, base, 0, base - fh);
+      cairo_pattern_add_color_stop_rgba(g, 0, lo.r, lo.g, lo.b, .95);
+      cairo_pattern_add_color_stop_rgba(g, .6, hi.r, hi.g, hi.b, .9);
+      cairo_pattern_add_color_stop_rgba(g, 1, hi.r, hi.g, hi.b, .35);
+      cairo_set_source(cr, g);
+      cairo_fill(cr);
+      cairo_pattern_destroy(g);
     }
   }
 }

@@ -87,8 +87,8 @@ bool Preset(const std::string& name, Fields& f) {
   if (name == "burst") {  // a finished tool: a short star burst in all directions
     f["maxParticles"] = 60, f["duration"] = .25, f["angleVariance"] = 180, f["speed"] = 260,
     f["speedVariance"] = 90, f["gravityy"] = -250, f["particleLifespan"] = .9,
-    f["particleLifespanVariance"] = .3, f["startParticleSize"] = 34,
-    f["startParticleSizeVariance"] = 12, f["finishParticleSize"] = 6, f["rotationEnd"] = 360,
+    f["particleLifespanVariance"] = .3, f["startParticleSize"] = 22,
+    f["startParticleSizeVariance"] = 8, f["finishParticleSize"] = 4, f["rotationEnd"] = 360,
     f["rotationEndVariance"] = 180, f["startColorVarianceRed"] = .2,
     f["startColorVarianceGreen"] = .3;
     Color(f, "start", ColorByName("gold"), 1);
@@ -96,8 +96,8 @@ bool Preset(const std::string& name, Fields& f) {
   } else if (name == "celebrate") {  // a finished phase: confetti rising from below the screen
     f["maxParticles"] = 220, f["duration"] = 1.2, f["angle"] = 90, f["angleVariance"] = 25,
     f["speed"] = 950, f["speedVariance"] = 200, f["gravityy"] = -700, f["particleLifespan"] = 2.2,
-    f["particleLifespanVariance"] = .5, f["startParticleSize"] = 30,
-    f["startParticleSizeVariance"] = 10, f["finishParticleSize"] = 18,
+    f["particleLifespanVariance"] = .5, f["startParticleSize"] = 20,
+    f["startParticleSizeVariance"] = 6, f["finishParticleSize"] = 16,
     f["sourcePositionVariancex"] = 320, f["rotationEnd"] = 540, f["rotationEndVariance"] = 360,
     f["startColorVarianceRed"] = .5, f["startColorVarianceGreen"] = .5,
     f["startColorVarianceBlue"] = .5;
@@ -139,8 +139,8 @@ bool Preset(const std::string& name, Fields& f) {
   } else if (name == "flowers") {  // petals falling from above the screen
     f["maxParticles"] = 70, f["duration"] = -1, f["angle"] = 270, f["angleVariance"] = 15,
     f["speed"] = 140, f["speedVariance"] = 40, f["gravityy"] = -40, f["particleLifespan"] = 7,
-    f["particleLifespanVariance"] = 1, f["startParticleSize"] = 36,
-    f["startParticleSizeVariance"] = 12, f["finishParticleSize"] = 30,
+    f["particleLifespanVariance"] = 1, f["startParticleSize"] = 24,
+    f["startParticleSizeVariance"] = 8, f["finishParticleSize"] = 22,
     f["sourcePositionVariancex"] = 400, f["rotationEnd"] = 360, f["rotationEndVariance"] = 360,
     f["startColorVarianceGreen"] = .2;
     Color(f, "start", ColorByName("white"), 1);

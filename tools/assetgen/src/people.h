@@ -1,15 +1,15 @@
-// Simple flat figures of the bride and the groom, used by the scenes that show them whole.
+// The bride and the groom standing, for the scenes that show them whole (the menu, the phone
+// call, the dinner date) and seated, for the mandap.
 #pragma once
 
-#include "canvas.h"
+#include "cast.h"
 
 namespace assetgen {
 
-enum class Person { kBride, kGroom };
-
-// Draws a standing figure whose feet rest on `base_y` (pixels, y down), `height` tall.
+// Draws a standing figure whose feet rest on `base_y` (pixels, y down), `height` tall; the
+// eyes sit 0.885 of the height above the feet.
 void DrawPerson(Canvas& cv, Person who, double cx, double base_y, double height, const Rgb& outfit);
-// Just the head, centred on (cx, cy) with radius r; eyes closed when `asleep`.
-void DrawHead(Canvas& cv, Person who, double cx, double cy, double r);
+// A seated figure in a layer's design space (y up), eyes at `eyes`, head radius `r`.
+void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& outfit);
 
 }  // namespace assetgen

@@ -59,6 +59,19 @@ void LitFillOutlined(Canvas& cv, const Rgb& c, double line, double alpha) {
   cv.Stroke(c.Darker(.42), line > 0 ? line : OutlineWidth(cv), .85 * alpha);
 }
 
+void CylinderFillOutlined(Canvas& cv, double x0, double x1, const Rgb& c, double line) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(x0, 0, x1, 0);
+  const Rgb hi = c.Lighter(.35), lo = c.Darker(.3);
+  cairo_pattern_add_color_stop_rgb(g, 0, c.r, c.g, c.b);
+  cairo_pattern_add_color_stop_rgb(g, .3, hi.r, hi.g, hi.b);
+  cairo_pattern_add_color_stop_rgb(g, .75, c.r, c.g, c.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, lo.r, lo.g, lo.b);
+  cairo_set_source(cv.cr(), g);
+  cairo_fill_preserve(cv.cr());
+  cairo_pattern_destroy(g);
+  cv.Stroke(c.Darker(.45), line, .8);
+}
+
 void Gloss(Canvas& cv, double strength) {
   cairo_t* cr = cv.cr();
   double x0, y0, x1, y1;

@@ -19,6 +19,10 @@ void LitFillPreserve(Canvas& cv, const Rgb& c, double alpha = 1);
 // Lit fill and a soft outline in a darker shade, of OutlineWidth unless `line` is given.
 void LitFillOutlined(Canvas& cv, const Rgb& c, double line = 0, double alpha = 1);
 
+// Fills the current path as a round body standing upright between x0 and x1 (a pillar, a jar):
+// lit on its left, shaded at its right edge, with a soft outline; clears the path.
+void CylinderFillOutlined(Canvas& cv, double x0, double x1, const Rgb& c, double line);
+
 // A white highlight over the upper part of the current path (a button's or a bead's gloss);
 // clears the path.
 void Gloss(Canvas& cv, double strength = 0.45);

@@ -311,12 +311,70 @@ const std::map<std::string, Fn>& Library() {
                      {b.x + b.w * .55, b.y + b.h * .32}});
          cv.Fill(c);
        }},
+      // A rug lying on the floor, seen in perspective: the far edge narrower than the near one,
+      // a border, a medallion and fringes at both ends; the variant changes its border and
+      // medallion.
       {"carpet",
        [](Canvas& cv, const Rgb& c, const Box& b, int v) {
-         cv.RoundRect(b.x + b.w * .05, b.y + b.h * .2, b.w * .9, b.h * .6, 6);
+         const double far_y = b.y + b.h * .22, near_y = b.y + b.h * .82;
+         auto trapezoid = [&](double inset) {
+           const double fi = inset * .8;
+           cv.Polygon({{b.x + b.w * .16 + fi, far_y + inset * .6},
+                       {b.x + b.w * .84 - fi, far_y + inset * .6},
+                       {b.x + b.w * .97 - inset, near_y - inset * .8},
+                       {b.x + b.w * .03 + inset, near_y - inset * .8}});
+         };
+         GroundShadow(cv, b.cx(), near_y, b.w * .5, b.h * .05, .3);
+         cairo_t* cr = cv.cr();
+         for (const double y : {far_y, near_y}) {  // fringes
+           const double half = y == far_y ? b.w * .34 : b.w * .47;
+           for (double x = b.cx() - half; x <= b.cx() + half; x += b.w * .025) {
+             cairo_move_to(cr, x, y);
+             cairo_line_to(cr, x, y + (y == far_y ? -b.h * .025 : b.h * .04));
+           }
+           cv.Stroke(ColorByName("cream"), std::max(1.5, b.w * .006));
+         }
+         trapezoid(0);
          Body(cv, c);
-         cv.RoundRect(b.x + b.w * .15, b.y + b.h * .3, b.w * .7, b.h * .4, 4);
-         cv.Stroke(ColorByName(v % 2 ? "gold" : "white"), 3);
+         const Rgb border = ColorByName(v % 3 == 0 ? "gold" : v % 3 == 1 ? "cream" : "navy");
+         trapezoid(b.m() * .06);
+         cv.Stroke(border, b.m() * .035);
+         trapezoid(b.m() * .12);
+         cv.Stroke(border.Mix(c, .4), b.m() * .012);
+         const double my = (far_y + near_y) / 2 + b.h * .02;
+         cv.Ellipse(b.cx(), my, b.w * .22, b.h * .13);
+         Body(cv, border, .6);
+         cv.Ellipse(b.cx(), my, b.w * .14, b.h * .08);
+         Body(cv, c.Lighter(.25), .5);
+         const int petals = 6 + v % 4 * 2;
+         for (int i = 0; i < petals; ++i) {
+           const double a = 2 * M_PI * i / petals;
+           cv.Ellipse(b.cx() + std::cos(a) * b.w * .18, my + std::sin(a) * b.h * .105, b.w * .018,
+                      b.h * .012);
+           cv.Fill(c.Darker(.3));
+         }
+       }},
+      // A low altar table (chowki) with a red cloth, seen a little from above.
+      {"chowki",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         GroundShadow(cv, b.cx(), b.y + b.h * .96, b.w * .5, b.h * .06, .35);
+         for (const double x : {.08, .86}) {
+           cv.RoundRect(b.x + b.w * x, b.y + b.h * .55, b.w * .06, b.h * .42, 4);
+           Body(cv, ColorByName("wood").Darker(.2));
+         }
+         cv.Polygon({{b.x + b.w * .08, b.y + b.h * .1},
+                     {b.x + b.w * .92, b.y + b.h * .1},
+                     {b.x + b.w, b.y + b.h * .4},
+                     {b.x, b.y + b.h * .4}});
+         Body(cv, c);
+         cv.RoundRect(b.x, b.y + b.h * .38, b.w, b.h * .3, 4);  // the cloth falling in front
+         Body(cv, c.Darker(.1));
+         cv.RoundRect(b.x + b.w * .01, b.y + b.h * .62, b.w * .98, b.h * .06, 3);
+         Body(cv, ColorByName("gold"), .6);
+         for (double x = b.x + b.w * .05; x < b.x + b.w * .97; x += b.w * .06) {
+           cv.Ellipse(x, b.y + b.h * .71, b.w * .012, b.h * .03);
+           cv.Fill(ColorByName("gold"));
+         }
        }},
       {"star",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -415,6 +473,53 @@ const std::map<std::string, Fn>& Library() {
            Body(cv, i == 0 ? c : ColorByName(cols[i]), .5);
          }
        }},
+      // A confetti strip with a twist in the middle: the two halves face the light differently.
+      {"confetti",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         const double l = b.x + b.w * .2, r = b.x + b.w * .8, mid = b.cy();
+         cv.Polygon({{l, b.y + b.h * .04},
+                     {r, b.y + b.h * .1},
+                     {r - b.w * .06, mid},
+                     {l, mid + b.h * .04}});
+         cv.Fill(c);
+         cv.Polygon({{l, mid + b.h * .04},
+                     {r - b.w * .06, mid},
+                     {r, b.y + b.h * .96},
+                     {l + b.w * .04, b.y + b.h * .9}});
+         cv.Fill(c.Darker(.22));
+       }},
+      // A single rose petal: broad at the tip, narrow where it grew, with a fold down its middle.
+      {"petal",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         cairo_t* cr = cv.cr();
+         cairo_move_to(cr, b.cx(), b.y + b.h * .95);
+         cairo_curve_to(cr, b.x - b.w * .05, b.y + b.h * .6, b.x + b.w * .05, b.y + b.h * .05,
+                        b.cx(), b.y + b.h * .12);
+         cairo_curve_to(cr, b.x + b.w * .95, b.y + b.h * .05, b.x + b.w * 1.05, b.y + b.h * .6,
+                        b.cx(), b.y + b.h * .95);
+         Body(cv, c, .4);
+         cairo_move_to(cr, b.cx(), b.y + b.h * .85);
+         cairo_curve_to(cr, b.cx() - b.w * .05, b.y + b.h * .55, b.cx() + b.w * .05,
+                        b.y + b.h * .35, b.cx(), b.y + b.h * .2);
+         cv.Stroke(c.Darker(.2), std::max(1.0, b.w * .05), .6);
+       }},
+      // A maang tikka: a chain from the parting ending in a jewelled pendant.
+      {"tikka",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (double y = b.y + b.h * .06; y < b.y + b.h * .52; y += b.m() * .07) {
+           cv.Ellipse(b.cx(), y, b.m() * .03, b.m() * .03);
+           Body(cv, ColorByName("gold"), .3);
+         }
+         const double r = b.m() * .2, cy = b.y + b.h * .7;
+         cv.Ellipse(b.cx(), cy, r, r);
+         Body(cv, ColorByName("gold"));
+         cv.Ellipse(b.cx(), cy, r * .6, r * .6);
+         Body(cv, c, .5);
+         for (int i = 0; i < 3; ++i) {
+           cv.Ellipse(b.cx() + (i - 1) * r * .7, cy + r * 1.25, r * .18, r * .22);
+           Body(cv, ColorByName("white"), .3);
+         }
+       }},
       // A blush compact: an open mirror lid above a round pan of colour and its puff.
       {"compact",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
@@ -465,15 +570,58 @@ const std::map<std::string, Fn>& Library() {
          cv.Ellipse(b.cx(), b.y + b.h * .5, b.w * .24, b.h * .26);
          Body(cv, ColorByName("skin"));
        }},
+      // A lehenga: a fitted blouse over a flared skirt with a gold border.
       {"dress",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cv.Polygon({{b.x + b.w * .38, b.y + b.h * .08},
-                     {b.x + b.w * .62, b.y + b.h * .08},
-                     {b.x + b.w * .66, b.y + b.h * .4},
+         cv.Polygon({{b.x + b.w * .36, b.y + b.h * .38},
+                     {b.x + b.w * .64, b.y + b.h * .38},
                      {b.x + b.w * .92, b.y + b.h * .95},
-                     {b.x + b.w * .08, b.y + b.h * .95},
-                     {b.x + b.w * .34, b.y + b.h * .4}});
+                     {b.x + b.w * .08, b.y + b.h * .95}});
          Body(cv, c);
+         cv.Polygon({{b.x + b.w * .15, b.y + b.h * .84},
+                     {b.x + b.w * .85, b.y + b.h * .84},
+                     {b.x + b.w * .9, b.y + b.h * .93},
+                     {b.x + b.w * .1, b.y + b.h * .93}});
+         Body(cv, ColorByName("gold"), .5);
+         cv.RoundRect(b.x + b.w * .36, b.y + b.h * .08, b.w * .28, b.h * .3, b.m() * .08);
+         Body(cv, c.Darker(.15));
+         cv.Ellipse(b.cx(), b.y + b.h * .08, b.w * .07, b.h * .04);
+         cv.Fill(ColorByName("cream"));  // the neckline
+       }},
+      // The groom's kurta: long, with sleeves, a high collar and a row of buttons.
+      {"kurta",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (const double side : {-1.0, 1.0}) {
+           cv.Capsule({b.cx() + side * b.w * .2, b.y + b.h * .18},
+                      {b.cx() + side * b.w * .36, b.y + b.h * .62}, b.m() * .07);
+           Body(cv, c.Darker(.08));
+         }
+         cv.Polygon({{b.cx() - b.w * .2, b.y + b.h * .12},
+                     {b.cx() + b.w * .2, b.y + b.h * .12},
+                     {b.cx() + b.w * .27, b.y + b.h * .94},
+                     {b.cx() - b.w * .27, b.y + b.h * .94}});
+         Body(cv, c);
+         cv.RoundRect(b.cx() - b.w * .07, b.y + b.h * .06, b.w * .14, b.h * .08, 3);
+         Body(cv, ColorByName("gold"), .5);
+         for (int i = 0; i < 4; ++i) {
+           cv.Ellipse(b.cx(), b.y + b.h * (.22 + .1 * i), b.m() * .025, b.m() * .025);
+           cv.Fill(ColorByName("gold").Darker(.2));
+         }
+       }},
+      // Trousers: two straight legs from a waistband, ending in pointed shoes.
+      {"trousers",
+       [](Canvas& cv, const Rgb& c, const Box& b, int) {
+         for (const double side : {-1.0, 1.0}) {
+           cv.Polygon({{b.cx(), b.y + b.h * .14},
+                       {b.cx() + side * b.w * .24, b.y + b.h * .14},
+                       {b.cx() + side * b.w * .2, b.y + b.h * .84},
+                       {b.cx() + side * b.w * .04, b.y + b.h * .84}});
+           Body(cv, c);
+           cv.Ellipse(b.cx() + side * b.w * .14, b.y + b.h * .9, b.w * .11, b.h * .05);
+           Body(cv, ColorByName("maroon"), .5);
+         }
+         cv.RoundRect(b.cx() - b.w * .25, b.y + b.h * .08, b.w * .5, b.h * .08, 3);
+         Body(cv, c.Darker(.15), .6);
        }},
       {"turban",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {

@@ -1,4 +1,4 @@
-#include "scenes/kit/pager.h"
+#include "app/pager.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ class PagerCase : public testing::TestWithParam<Page> {};
 
 TEST_P(PagerCase, ShowsItsItemsAndKnowsItsNeighbours) {
   const Page& c = GetParam();
-  const kit::Pager p{.count = c.count, .perPage = c.perPage, .page = c.page};
+  const ui::Pager p{.count = c.count, .perPage = c.perPage, .page = c.page};
   EXPECT_EQ(p.first(), c.first);
   EXPECT_EQ(p.last(), c.last);
   EXPECT_EQ(p.hasPrevious(), c.hasPrevious);
@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Page{10, 3, 3, 10, 10, true, false}, Page{3, 3, 0, 1, 3, false, false}));
 
 TEST(Pager, TurnsNoFurtherThanItsEnds) {
-  kit::Pager p{.count = 5, .perPage = 2};
+  ui::Pager p{.count = 5, .perPage = 2};
   EXPECT_FALSE(p.previous());
   EXPECT_TRUE(p.next());
   EXPECT_TRUE(p.next());

@@ -1,11 +1,13 @@
-#include "tests/courtship/courtship_fixture.h"
+#include "tests/harness/stage_test.h"
 
 #include <algorithm>
 
 #include "app/navigation.h"
 #include "game/scene_table.h"
 
-void CourtshipTest::SetUp() {
+namespace testkit {
+
+void StageTest::SetUp() {
   isIphone5 = true;
   whichLevel = 0;
   installSceneTable();
@@ -16,21 +18,23 @@ void CourtshipTest::SetUp() {
   };
 }
 
-void CourtshipTest::TearDown() {
+void StageTest::TearDown() {
   sceneTable() = {};
 }
 
-std::string CourtshipTest::running() {
+std::string StageTest::running() {
   const eng::Scene* scene = eng::engine().runningScene();
   const eng::Node* layer = scene ? scene->mainLayer() : nullptr;
   const char* name = layer ? layer->gameClass() : nullptr;
   return name ? name : "";
 }
 
-double CourtshipTest::sincePlay() const {
-  return eng::engine().time() - playedAt_;
-}
-
-int CourtshipTest::effectCount(const std::string& name) {
+int StageTest::effectCount(const std::string& name) {
   return int(std::ranges::count(h.audio().effectNames(), name));
 }
+
+int StageTest::sparkles() {
+  return effectCount("Sparkle_2.mp3") + effectCount("Sparkle_3.mp3") + effectCount("Sparkle_4.mp3");
+}
+
+}  // namespace testkit

@@ -1,12 +1,12 @@
 // Page maths for a panel that shows a few of its items at a time: which items the page shows
 // and whether there is a page before or after it. Item numbers are 1-based.
 //
-//   kit::Pager tools{.count = 11, .perPage = 2};
+//   ui::Pager tools{.count = 11, .perPage = 2};
 //   tools.next();                 // page 1: items 3 and 4
-//   arrow->setOpacity(tools.hasNext() ? kit::kUsable : kit::kUsedUp);
+//   arrow->setOpacity(tools.hasNext() ? ui::kUsable : ui::kUsedUp);
 #pragma once
 
-namespace kit {
+namespace ui {
 
 struct Pager {
   int count = 0, perPage = 1;
@@ -24,4 +24,4 @@ struct Pager {
   bool previous() { return hasPrevious() ? (--page, true) : false; }
 };
 
-}  // namespace kit
+}  // namespace ui
