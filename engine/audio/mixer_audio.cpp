@@ -22,7 +22,6 @@ int mixerVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-<<<<<<< HEAD
 // A sound's whole file, read once, or nullopt with why set. An MP3 must run whole: the decoder
 // would play one cut short as far as it goes without a word.
 std::optional<std::string> soundBytes(const std::string& name, std::string& why) {
@@ -39,10 +38,10 @@ std::optional<std::string> soundBytes(const std::string& name, std::string& why)
 
 SDL_RWops* reading(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-=======
+}
+
 bool sounding(int channel) {
   return Mix_Playing(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT;
->>>>>>> main
 }
 }  // namespace
 
