@@ -9,6 +9,7 @@
 #include "app/choice_globals.h"
 #include "engine/engine.h"
 #include "player/runner.h"
+#include "tests/harness/harness.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -47,7 +48,9 @@ struct SweepCase {
 
 // Sweeps a probe script over the game that launch starts, once for each case, with copes set.
 void expectSweeps(bool damage, void (*launch)(), const std::vector<SweepCase>& cases) {
-  const fs::path script = fs::temp_directory_path() / "wedding-sweep-probe.script";
+  // A folder of its own: the sweep tests may run at the same time.
+  const std::string folder = testkit::makeTempFolder();
+  const fs::path script = fs::path(folder) / "probe.script";
   std::ofstream(script) << "launch\nwait 0.1\nexpect-scene ProbeView\n";
   for (const SweepCase& c : cases) {
     copes = c.copes;
@@ -63,7 +66,7 @@ void expectSweeps(bool damage, void (*launch)(), const std::vector<SweepCase>& c
     for (const char* line : c.lines)
       EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
   }
-  fs::remove(script);
+  testkit::removeFolder(folder);
 }
 
 TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
