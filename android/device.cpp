@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/engine.h"
+#include "engine/sources/apk_source.h"
 #include "player/session.h"
 
 namespace device {
@@ -21,6 +23,12 @@ std::string storageFolder() {
   return path ? path : "";
 #else
   return player::userDataFolder();
+#endif
+}
+
+void readPackFromApk() {
+#ifdef __ANDROID__
+  eng::engine().assets().setSources({std::make_shared<eng::ApkSource>()});
 #endif
 }
 

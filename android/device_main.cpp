@@ -30,6 +30,7 @@ extern "C" JNIEXPORT int SDL_main(int argc, char* argv[]) {
   if (JavaVM* vm = loadingVm()) host = std::make_unique<JniHost>(vm);
   player::Session session(headless ? player::Display::Headless : player::Display::Window,
                           std::move(host), player::launchGame, player::EngineStart::AsLoaded);
+  device::readPackFromApk();
   auto& config = session.config;
   config.lifecycle = player::Lifecycle::AppEvents;
   if (!headless) {

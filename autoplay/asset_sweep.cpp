@@ -1,9 +1,6 @@
 #include "autoplay/asset_sweep.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -13,12 +10,11 @@
 
 #include "app/game_globals.h"
 #include "engine/engine.h"
+#include "engine/sources/changed_source.h"
 #include "player/runner.h"
 #include "player/script.h"
 
 namespace player {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -48,14 +44,14 @@ class FreshGlobals {
   std::vector<Value> values_;
 };
 
-// Plays the script with the pack folder given (empty: the generated one). Screenshots and dumps
-// only write files; the sweep leaves them out.
-Played play(const SweepConfig& config, const Script& script, const std::string& pack) {
+// Plays the script on the pack given (null: the one a fresh engine reads). Screenshots and
+// dumps only write files; the sweep leaves them out.
+Played play(const SweepConfig& config, const Script& script, const eng::AssetSourcePtr& pack) {
   static const FreshGlobals fresh;
   fresh.restore();
   Played p;
   std::unique_ptr<Session> session = config.makeSession();
-  session->config.pack = pack;
+  if (pack) eng::engine().assets().setSources({pack});
   std::ostringstream err;
   CommandPlayer player(*session, script.file, err);
   for (const Command& c : script.commands) {
@@ -77,49 +73,6 @@ std::string joined(const std::vector<std::string>& names) {
   for (const std::string& n : names) line += (line.empty() ? "" : " ") + n;
   return line;
 }
-
-// A folder of links to every file of the pack, one of which can be taken away for a run.
-class LinkedPack {
- public:
-  explicit LinkedPack(const std::string& pack) {
-    std::string pattern = (fs::temp_directory_path() / "wedding-sweep-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return;
-    folder_ = pattern;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(pack, ec))
-      fs::create_symlink(entry.path(), fs::path(folder_) / entry.path().filename(), ec);
-    pack_ = pack;
-  }
-  ~LinkedPack() {
-    std::error_code ec;
-    if (!folder_.empty()) fs::remove_all(folder_, ec);
-  }
-  LinkedPack(const LinkedPack&) = delete;
-  LinkedPack& operator=(const LinkedPack&) = delete;
-
-  const std::string& folder() const { return folder_; }
-  void hide(const std::string& name) {
-    std::error_code ec;
-    fs::remove(fs::path(folder_) / name, ec);
-  }
-  // A file of these bytes in the link's place.
-  void replace(const std::string& name, const std::string& bytes) {
-    hide(name);
-    std::ofstream(fs::path(folder_) / name, std::ios::binary) << bytes;
-  }
-  void show(const std::string& name) {
-    hide(name);
-    std::error_code ec;
-    fs::create_symlink(fs::path(pack_) / name, fs::path(folder_) / name, ec);
-  }
-  std::string original(const std::string& name) const {
-    std::ifstream in(fs::path(pack_) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
- private:
-  std::string pack_, folder_;
-};
 
 // What is wrong with a run with the name hidden, measured against the whole run; "" if nothing.
 std::string fault(const Played& whole, const Played& hidden, const std::string& name) {
@@ -159,33 +112,33 @@ const std::vector<Spoil> kDamaging{
      }},
 };
 
+constexpr size_t kLargestOriginal = 64u << 20;
+
 // Sweeps one script; the number of runs that failed, or -1 when the whole run already fails.
-int sweepScript(const SweepConfig& config, const Script& script, const std::string& pack,
+int sweepScript(const SweepConfig& config, const Script& script, const eng::AssetSourcePtr& pack,
                 std::ostream& out, size_t& swept) {
-  const Played whole = play(config, script, "");
+  const Played whole = play(config, script, nullptr);
   if (whole.status != kRunOk || !whole.missing.empty()) {
     out << script.file << ": fails with the whole pack: "
         << (whole.status != kRunOk ? whole.message : "missing " + joined(whole.missing) + "\n");
     return -1;
   }
   const std::vector<std::string> names = sweptNames(whole.found, config.sample);
-  LinkedPack links(pack);
-  if (links.folder().empty()) {
-    out << script.file << ": cannot make a folder for the pack's links\n";
-    return -1;
-  }
+  const auto changed = std::make_shared<eng::ChangedSource>(pack);
   const std::vector<Spoil>& spoils = config.damage ? kDamaging : kHiding;
   int failures = 0;
   for (const std::string& name : names) {
-    const std::string original = config.damage ? links.original(name) : "";
+    std::string why;
+    const std::string original =
+        config.damage ? pack->read(name, kLargestOriginal, why).value_or("") : "";
     for (const Spoil& spoil : spoils) {
       if (stopSignal()) break;
-      if (const auto bytes = spoil.bytes(name, original))
-        links.replace(name, *bytes);
+      if (auto bytes = spoil.bytes(name, original))
+        changed->replace(name, std::move(*bytes));
       else
-        links.hide(name);
-      const std::string why = fault(whole, play(config, script, links.folder()), name);
-      links.show(name);
+        changed->hide(name);
+      why = fault(whole, play(config, script, changed), name);
+      changed->restore(name);
       ++swept;
       if (why.empty()) continue;
       ++failures;
@@ -209,10 +162,10 @@ std::vector<std::string> sweptNames(const std::vector<std::string>& names, size_
 }
 
 int runAssetSweep(const SweepConfig& config, std::ostream& out) {
-  // The generated pack is the folder a fresh engine searches.
+  // The generated pack is what a fresh engine reads.
   eng::Engine::reset();
-  const std::vector<std::string> folders = eng::engine().assets().folders();
-  if (folders.empty()) {
+  const std::vector<eng::AssetSourcePtr> sources = eng::engine().assets().sources();
+  if (sources.empty()) {
     out << "sweep: the build has no generated pack\n";
     return kRunBadInput;
   }
@@ -225,7 +178,7 @@ int runAssetSweep(const SweepConfig& config, std::ostream& out) {
       out << bad->message << '\n';
       return kRunBadInput;
     }
-    const int failed = sweepScript(config, std::get<Script>(loaded), folders.front(), out, swept);
+    const int failed = sweepScript(config, std::get<Script>(loaded), sources.front(), out, swept);
     broken = broken || failed < 0;
     failures += std::max(failed, 0);
   }

@@ -1,9 +1,9 @@
 // The missing-asset sweep: each playthrough script is played once with the whole pack, which
-// gives the names it uses, then once for each of those names with that one file hidden (a copy
-// of the pack made of links, used instead of it). Every hidden-file run must end as the whole
-// run does: the script's expectations hold, the same scenes follow each other, and the hidden
-// name is in the missing list. In damage mode each name is instead emptied, cut to a third and
-// replaced by noise of its size, in turn, and each of those runs must end the same way.
+// gives the names it uses, then once for each of those names with that one file hidden (the pack
+// read through a source that hides it). Every hidden-file run must end as the whole run does:
+// the script's expectations hold, the same scenes follow each other, and the hidden name is in
+// the missing list. In damage mode each name is instead emptied, cut to a third and replaced by
+// noise of its size, in turn, and each of those runs must end the same way.
 #pragma once
 
 #include <functional>

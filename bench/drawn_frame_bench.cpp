@@ -2,6 +2,8 @@
 // (headless) OpenGL renderer, finished before the clock stops. On Mesa's llvmpipe run it with
 // LP_NUM_THREADS=0 so the figure does not depend on how busy the machine's other cores are:
 //   LP_NUM_THREADS=0 build/bench/wedding_bench --benchmark_filter=DrawnFrame
+// The second argument is 1 with the steady layers merged into one picture, 0 with every layer
+// drawn on every frame, so both can be run alternately in one process.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "autoplay/playthrough/running_scene.h"
 #include "bench/bench_support.h"
 #include "engine/engine.h"
+#include "engine/render/sdl_renderer.h"
 #include "engine/render/window.h"
 #include "scenes/mehndi/mehndi_stage.h"
 #include "scenes/mehndi/mehndi_tools.h"
@@ -73,6 +76,27 @@ void reachCream() {
   settle(0.1f);
 }
 
+// Plays a stage until its showcase, the moment the demo takes its picture.
+class UntilShowcaseFinger final : public play::Finger {
+ public:
+  void touch(TouchPhase phase, Vec2 world) override {
+    engine().touch(phase, engine().view().glToView(world));
+  }
+  void frame() override { engine().step(kFrame); }
+  bool stopped() const override { return shown_; }
+  void showcase() override { shown_ = true; }
+
+ private:
+  bool shown_ = false;
+};
+
+void reachMakeupShowcase() {
+  playStage(10);
+  UntilShowcaseFinger finger;
+  play::playMakeup(finger);
+  settle(1);
+}
+
 const Screen kScreens[] = {
     {"MainMenu", [] { settle(4); }, [](float) {}},
     {"LevelMap", [] { engine().runScene(makeLevelMapScene()), settle(3); }, [](float) {}},
@@ -86,12 +110,15 @@ const Screen kScreens[] = {
      dragSoap},
     // The cream dragged to and fro over the palms: about fifteen stamps a frame.
     {"HandMehndiCream", reachCream, dragSoap},
+    // Every category of the bride's makeup chosen, the face's layers all shown.
+    {"MakeupShowcase", reachMakeupShowcase, [](float) {}},
 };
 
 void BM_DrawnFrame(benchmark::State& state) {
   const Screen& screen = kScreens[state.range(0)];
   auto window = bench::launchedGame(state);
   if (!window) return;
+  static_cast<SdlRenderer&>(engine().renderer()).mergeSteadyDraws(state.range(1) != 0);
   screen.reach();
   float t = 0;
   for (auto _ : state) {
@@ -103,6 +130,8 @@ void BM_DrawnFrame(benchmark::State& state) {
   window.reset();
   Engine::reset();
 }
-BENCHMARK(BM_DrawnFrame)->DenseRange(0, std::size(kScreens) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(kScreens)) - 1, 1), {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

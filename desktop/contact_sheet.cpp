@@ -19,7 +19,6 @@ constexpr SDL_Color kInk{240, 236, 250, 255};
 constexpr Uint8 kSheet[] = {34, 22, 48}, kEmptyTile[] = {70, 62, 80};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
 Surface rgba(int w, int h) {
   return {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
@@ -59,10 +58,9 @@ void write(SDL_Surface* sheet, TTF_Font* font, const std::string& text, int cent
   SDL_BlitSurface(rendered.get(), nullptr, sheet, &at);
 }
 
-Font openFont(int pixels) {
-  const std::string path = eng::engine().assets().find("arial.ttf");
-  if (path.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return {nullptr, TTF_CloseFont};
-  return {TTF_OpenFont(path.c_str(), pixels), TTF_CloseFont};
+TTF_Font* openFont(int pixels) {
+  auto& assets = eng::engine().assets();
+  return assets.fonts().open({assets.sourceOf("arial.ttf"), "arial.ttf"}, pixels);
 }
 }  // namespace
 
@@ -75,8 +73,9 @@ std::string writeContactSheet(const std::string& title, const std::vector<SheetT
   if (!sheet)
     return "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " picture";
   fill(sheet.get(), nullptr, kSheet);
-  const Font titleFont = openFont(kTitlePixels), captionFont = openFont(kCaptionPixels);
-  write(sheet.get(), titleFont.get(), title, width / 2, (kTitleHeight - kTitlePixels) / 2 - 2);
+  TTF_Font* titleFont = openFont(kTitlePixels);
+  TTF_Font* captionFont = openFont(kCaptionPixels);
+  write(sheet.get(), titleFont, title, width / 2, (kTitleHeight - kTitlePixels) / 2 - 2);
 
   for (size_t i = 0; i < tiles.size(); ++i) {
     const int column = int(i) % columns, row = int(i) / columns;
@@ -97,10 +96,10 @@ std::string writeContactSheet(const std::string& title, const std::vector<SheetT
       shrinkInto(picture.get(), sheet.get(), fitted);
     } else {
       fill(sheet.get(), &tile, kEmptyTile);
-      write(sheet.get(), captionFont.get(), tiles[i].standIn, tile.x + tile.w / 2,
+      write(sheet.get(), captionFont, tiles[i].standIn, tile.x + tile.w / 2,
             tile.y + (tile.h - kCaptionPixels) / 2);
     }
-    write(sheet.get(), captionFont.get(), tiles[i].caption, tile.x + tile.w / 2,
+    write(sheet.get(), captionFont, tiles[i].caption, tile.x + tile.w / 2,
           tile.y + tile.h + (kCaptionHeight - kCaptionPixels) / 2 - 2);
   }
   auto picture = std::make_shared<eng::Picture>(sheet.release());

@@ -1,5 +1,7 @@
 #include "desktop/host_overlay.h"
 
+#include <SDL_ttf.h>
+
 #include <array>
 #include <cmath>
 
@@ -32,30 +34,27 @@ std::string overlayCaption(const DesktopHost::Overlay& overlay) {
 }
 
 HostOverlay::HostOverlay() {
-  if (!TTF_WasInit() && TTF_Init() != 0) return;
   auto& assets = eng::engine().assets();
-  const std::string path = assets.find(kCaptionFont);
-  if (!path.empty()) font_ = TTF_OpenFont(path.c_str(), kFontPixels);
-  if (font_ && !eng::drawsPrintableAscii(font_)) {
-    TTF_CloseFont(font_);
-    font_ = nullptr;
-  }
-  // Without it the veil still shows, with no caption; the missing list says why.
-  if (path.empty())
+  font_ = {assets.sourceOf(kCaptionFont), kCaptionFont};
+  // Without it the veil still shows, with no caption; the missing list says why. A font cut
+  // short opens, and would draw empty captions.
+  if (!font_) {
     assets.reportMissing(kCaptionFont, "font");
-  else if (!font_)
+  } else if (!eng::drawsPrintableAscii(font())) {
     assets.reportMissing(kCaptionFont, "font", "cannot be read as a font");
+    font_ = {};
+  }
 }
 
-HostOverlay::~HostOverlay() {
-  captions_.clear();
-  if (font_) TTF_CloseFont(font_);
+TTF_Font* HostOverlay::font() const {
+  return eng::engine().assets().fonts().open(font_, kFontPixels);
 }
 
 eng::PicturePtr HostOverlay::caption(const std::string& text) {
-  if (!font_) return nullptr;
+  TTF_Font* captionFont = font();
+  if (!captionFont) return nullptr;
   if (auto it = captions_.find(text); it != captions_.end()) return it->second;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255});
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(captionFont, text.c_str(), {255, 255, 255, 255});
   SDL_Surface* rgba =
       rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(rendered);

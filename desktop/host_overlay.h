@@ -2,12 +2,11 @@
 // dark veil over the whole design area with a caption (and the video's countdown).
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <string>
 
 #include "desktop/desktop_host.h"
+#include "engine/font_cache.h"
 #include "engine/renderer.h"
 
 namespace desktop {
@@ -17,9 +16,6 @@ class HostOverlay {
   static constexpr const char* kCaptionFont = "arial.ttf";
 
   HostOverlay();
-  ~HostOverlay();
-  HostOverlay(const HostOverlay&) = delete;
-  HostOverlay& operator=(const HostOverlay&) = delete;
 
   // Draws over whatever the renderer drew last, in design space.
   void draw(eng::Renderer& renderer, const DesktopHost::Overlay& overlay, eng::Size design);
@@ -28,7 +24,10 @@ class HostOverlay {
   // The caption as a picture, made once per text; null without a font.
   eng::PicturePtr caption(const std::string& text);
 
-  TTF_Font* font_ = nullptr;
+  // Opened through the running engine's font cache, which keeps it.
+  TTF_Font* font() const;
+
+  eng::FontFile font_;
   std::map<std::string, eng::PicturePtr> captions_;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/assets.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "engine/log.h"
@@ -9,23 +7,28 @@
 
 namespace eng {
 
-namespace {
-bool isFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-}  // namespace
-
-std::string Assets::find(const std::string& name) const {
+AssetSourcePtr Assets::sourceOf(const std::string& name) const {
   // Names are plain file names; anything that climbs out of a folder is not an asset.
-  if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') return "";
-  for (const auto& dir : folders_) {
-    std::string path = dir + "/" + name;
-    if (!isFile(path)) continue;
+  if (name.empty() || name.find("..") != std::string::npos || name[0] == '/') return nullptr;
+  for (const auto& source : sources_) {
+    if (!source->exists(name)) continue;
     if (foundNames_.insert(name).second) found_.push_back(name);
-    return path;
+    return source;
   }
-  return "";
+  return nullptr;
+}
+
+SDL_RWops* Assets::open(const std::string& name, std::string& why) const {
+  if (AssetSourcePtr source = sourceOf(name)) return source->open(name, why);
+  why = "not found";
+  return nullptr;
+}
+
+std::optional<std::string> Assets::read(const std::string& name, size_t maxBytes,
+                                        std::string& why) const {
+  if (AssetSourcePtr source = sourceOf(name)) return source->read(name, maxBytes, why);
+  why = "not found";
+  return std::nullopt;
 }
 
 PicturePtr Assets::picture(const std::string& name) {
@@ -33,7 +36,13 @@ PicturePtr Assets::picture(const std::string& name) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
   PicturePtr result;
   std::string why = "not found";
-  if (std::string path = find(name); !path.empty()) result = loadPicture(path, why, decodeWhen_);
+  // The reader holds its source, so pixels let go are read again from where they came.
+  if (AssetSourcePtr source = sourceOf(name))
+    result = loadPictureFrom(
+        [source, name](std::string& error) {
+          return source->read(name, kMaxPictureFileBytes, error);
+        },
+        why, decodeWhen_);
   if (!result) reportMissing(name, "picture", why);
   pictures_[name] = result;  // a miss is cached too, so it is reported once
   return result;
@@ -42,9 +51,9 @@ PicturePtr Assets::picture(const std::string& name) {
 PicturePtr Assets::pictureOrPlaceholder(const std::string& name) {
   if (PicturePtr p = picture(name)) return p;
   if (auto it = placeholders_.find(name); it != placeholders_.end()) return it->second;
-  if (sizesReadFrom_ != folders_) {
-    sizes_.read(folders_);
-    sizesReadFrom_ = folders_;
+  if (sizesReadFrom_ != sources_) {
+    sizes_.read(sources_);
+    sizesReadFrom_ = sources_;
   }
   return placeholders_[name] = placeholderPicture(sizes_.find(name).value_or(kPlaceholderSize));
 }

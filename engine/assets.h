@@ -1,15 +1,19 @@
-// Asset lookup by file name over an ordered list of folders, the decoded-picture cache and the
-// list of assets that could not be loaded.
+// The game's data files by name, read through an ordered list of asset sources (the first that
+// has a name serves it), the decoded-picture and open-font caches, and the list of assets that
+// could not be loaded.
 #pragma once
 
 #include <SDL.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/asset_source.h"
+#include "engine/font_cache.h"
 #include "engine/math.h"
 #include "engine/picture.h"
 #include "engine/picture_sizes.h"
@@ -18,16 +22,26 @@ namespace eng {
 
 class Assets {
  public:
-  void addFolder(const std::string& dir) { folders_.push_back(dir); }
-  // A folder searched before all others (the player's own art).
-  void prependFolder(const std::string& dir) { folders_.insert(folders_.begin(), dir); }
-  void setFolders(std::vector<std::string> dirs) { folders_ = std::move(dirs); }
-  const std::vector<std::string>& folders() const { return folders_; }
+  void addSource(AssetSourcePtr source) { sources_.push_back(std::move(source)); }
+  // A source searched before all others (the player's own art).
+  void prependSource(AssetSourcePtr source) {
+    sources_.insert(sources_.begin(), std::move(source));
+  }
+  void setSources(std::vector<AssetSourcePtr> sources) { sources_ = std::move(sources); }
+  const std::vector<AssetSourcePtr>& sources() const { return sources_; }
 
-  // Full path of the first folder's file of that name, or "" when no folder has it.
-  std::string find(const std::string& name) const;
-  // Every name find() has found, in the order first found: the files this run has used.
+  // The first source that has a file of that name, or null. A name that climbs out of the pack
+  // ("..", a leading "/") is never an asset.
+  AssetSourcePtr sourceOf(const std::string& name) const;
+  bool exists(const std::string& name) const { return sourceOf(name) != nullptr; }
+  // A stream over the file, which the caller closes; null with why set ("not found", or why it
+  // could not be opened).
+  SDL_RWops* open(const std::string& name, std::string& why) const;
+  // The whole file; nullopt with why set ("not found", or why it could not be read).
+  std::optional<std::string> read(const std::string& name, size_t maxBytes, std::string& why) const;
+  // Every name sourceOf() has found, in the order first found: the files this run has used.
   const std::vector<std::string>& found() const { return found_; }
+
   // When the pictures looked up from now on decode (ahead unless told otherwise).
   void setDecodeWhen(DecodeWhen when) { decodeWhen_ = when; }
   // The picture, cached by name, its pixels decoding as setDecodeWhen says; null (and one
@@ -44,6 +58,9 @@ class Assets {
   // and textures go; returns how many. A later lookup loads them again.
   int releaseUnused();
 
+  // The fonts opened so far, asset fonts and the system's fallbacks alike.
+  FontCache& fonts() { return fonts_; }
+
   // Records a name that could not be loaded; logs it (what it is and why) the first time only.
   void reportMissing(const std::string& name, const char* what,
                      const std::string& why = "not found");
@@ -55,11 +72,12 @@ class Assets {
   void setWritableFolder(const std::string& dir) { writable_ = dir; }
 
  private:
-  std::vector<std::string> folders_;
+  std::vector<AssetSourcePtr> sources_;
   std::map<std::string, PicturePtr> pictures_, placeholders_;
   DecodeWhen decodeWhen_ = DecodeWhen::Ahead;
   PictureSizes sizes_;
-  std::vector<std::string> sizesReadFrom_;
+  std::vector<AssetSourcePtr> sizesReadFrom_;
+  FontCache fonts_;
   std::vector<std::string> missing_;
   // Finding a file is a look-up to its callers; the record of it is a side note.
   mutable std::vector<std::string> found_;

@@ -6,6 +6,8 @@
 
 #include "engine/audio/null_audio.h"
 #include "engine/memory.h"
+#include "engine/scene_preparation.h"
+#include "engine/sources/folder_source.h"
 
 namespace eng {
 
@@ -73,7 +75,7 @@ Engine::Engine()
   returnLargeBlocksAtOnce();
   log_.setClock(&time_);
 #ifdef WEDDING_ASSET_DIR
-  assets_.addFolder(WEDDING_ASSET_DIR);
+  assets_.addSource(std::make_shared<FolderSource>(WEDDING_ASSET_DIR));
 #endif
 }
 
@@ -210,6 +212,8 @@ void Engine::drawFrame() {
   if (shown) drawTree(*renderer_, *shown, Affine{});
   if (transition_) drawDarkness(*renderer_, view().designSize(), transition_->darkness());
   renderer_->endFrame();
+  if (prepareAhead_ && transition_ && transition_->showingOutgoing() && running_)
+    prepareAhead(*renderer_, *running_);
 }
 
 void Engine::touch(TouchPhase phase, Vec2 viewPoint) {

@@ -66,6 +66,9 @@ class Engine {
   void setRenderer(std::unique_ptr<Renderer> r);
 
   // --- settings the application chooses at launch
+  // On by default: while a fade shows the outgoing scene, the incoming one's pictures are
+  // uploaded a share a frame (see prepareAhead). Benchmarks turn it off to compare.
+  void setPrepareAhead(bool on) { prepareAhead_ = on; }
   // Seconds per frame, which the player's loop paces and steps by; anything outside
   // (0, 1] s is logged and ignored.
   void setFrameInterval(float seconds);
@@ -146,6 +149,7 @@ class Engine {
   double time_ = 0;
   bool releasePending_ = false;
   bool paused_ = false, ended_ = false, dispatch_ = true, dispatchAfterFade_ = true;
+  bool prepareAhead_ = true;
 
   Touch touch_;
   std::vector<std::pair<std::weak_ptr<Node>, std::weak_ptr<TouchListener>>> claimed_;

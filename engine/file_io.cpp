@@ -108,20 +108,29 @@ void removeLeftTemporaries(int folder, const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::string& path, size_t maxBytes, std::string& why) {
+int openRegularFile(const std::string& path, std::string& why) {
   // Non-blocking, so opening a FIFO with no writer returns at once instead of waiting.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     why = std::strerror(errno);
-    return std::nullopt;
+    return -1;
   }
+  struct stat st {};
+  const bool told = ::fstat(fd, &st) == 0;
+  if (told && S_ISREG(st.st_mode)) return fd;
+  why = told ? "not a regular file" : std::strerror(errno);
+  ::close(fd);
+  return -1;
+}
+
+std::optional<std::string> readFile(const std::string& path, size_t maxBytes, std::string& why) {
+  const int fd = openRegularFile(path, why);
+  if (fd < 0) return std::nullopt;
   const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
   std::optional<std::string> out;
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     why = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    why = "not a regular file";
   } else if (size_t(st.st_size) > maxBytes) {
     why = tooLarge;
   } else {

@@ -11,6 +11,10 @@
 
 namespace eng {
 
+// A read-only descriptor of path when it is a regular file, opened so that a FIFO never blocks;
+// -1 with why set ("not a regular file", the system's reason) otherwise.
+int openRegularFile(const std::string& path, std::string& why);
+
 // The whole file, or nullopt with why set ("not a regular file", "larger than 1048576 bytes",
 // the system's reason).
 std::optional<std::string> readFile(const std::string& path, size_t maxBytes, std::string& why);

@@ -6,84 +6,67 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <map>
 
 #include "engine/engine.h"
 #include "engine/font_check.h"
 #include "engine/renderer.h"
+#include "engine/sources/folder_source.h"
 
 namespace eng {
 
 namespace {
 // Used when the game's assets hold no font of the asked name, so text still shows.
-constexpr std::array<const char*, 3> kFallbackFonts{
-    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+struct SystemFont {
+  const char* folder;
+  const char* file;
 };
+constexpr std::array<SystemFont, 3> kFallbackFonts{{
+    {"/usr/share/fonts/truetype/liberation2", "LiberationSans-Regular.ttf"},
+    {"/usr/share/fonts/truetype/liberation", "LiberationSans-Regular.ttf"},
+    {"/usr/share/fonts/truetype/dejavu", "DejaVuSans.ttf"},
+}};
 
 // The size a font file is opened at to see whether it is a font at all.
 constexpr int kProbeSize = 12;
-
-bool readable(const std::string& path) {
-  SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
-  if (f) SDL_RWclose(f);
-  return f != nullptr;
-}
 
 std::string lowerCase(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
 }
 
-// Fonts stay open for the life of the process, one per file and size, and close at its end.
-class FontCache {
- public:
-  ~FontCache() {
-    for (auto& [key, font] : fonts_)
-      if (font) TTF_CloseFont(font);
-    if (initialised_) TTF_Quit();
-  }
-  TTF_Font* open(const std::string& path, int size) {
-    if (!initialised_) initialised_ = TTF_Init() == 0;
-    if (!initialised_) return nullptr;
-    auto& f = fonts_[{path, size}];
-    if (!f) f = TTF_OpenFont(path.c_str(), size);
-    return f;
-  }
-
- private:
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  bool initialised_ = false;
-};
-
-TTF_Font* openFont(const std::string& path, int size) {
-  static FontCache fonts;
-  return path.empty() ? nullptr : fonts.open(path, size);
+TTF_Font* openFont(const FontFile& file, int size) {
+  return engine().assets().fonts().open(file, size);
 }
 
-// A font file of the assets that opens and draws; a file that is there but is no font, or is
-// damaged, is reported.
-std::string usableFont(const std::string& file) {
-  std::string path = engine().assets().find(file);
-  if (path.empty() || drawsPrintableAscii(openFont(path, kProbeSize))) return path;
-  engine().assets().reportMissing(file, "font", "cannot be read as a font");
-  return "";
+// The assets' font file of that name if it opens and draws; a file that is there but is no
+// font, or is damaged, is reported.
+FontFile usableFont(const std::string& name) {
+  const FontFile file{engine().assets().sourceOf(name), name};
+  if (!file || drawsPrintableAscii(openFont(file, kProbeSize))) return file;
+  engine().assets().reportMissing(name, "font", "cannot be read as a font");
+  return {};
 }
 
-std::string fallbackFont() {
-  for (const char* p : kFallbackFonts)
-    if (readable(p)) return p;
-  return "";
+FontFile fallbackFont() {
+  // One source per folder for the process, so the font cache knows each font again.
+  static const auto folders = [] {
+    std::array<AssetSourcePtr, kFallbackFonts.size()> made;
+    for (size_t i = 0; i < made.size(); ++i)
+      made[i] = std::make_shared<FolderSource>(kFallbackFonts[i].folder);
+    return made;
+  }();
+  for (size_t i = 0; i < folders.size(); ++i)
+    if (folders[i]->exists(kFallbackFonts[i].file)) return {folders[i], kFallbackFonts[i].file};
+  return {};
 }
 
 // A system font name is looked up among the assets as "<name>.ttf", in any letter case; where
 // neither is there, the lower-case name is the one reported missing.
-std::string systemFontPath(const std::string& name) {
+FontFile systemFont(const std::string& name) {
   for (const std::string& file : {name + ".ttf", lowerCase(name) + ".ttf"}) {
-    if (engine().assets().find(file).empty()) continue;
-    const std::string path = usableFont(file);
-    return path.empty() ? fallbackFont() : path;
+    if (!engine().assets().exists(file)) continue;
+    const FontFile font = usableFont(file);
+    return font ? font : fallbackFont();
   }
   engine().assets().reportMissing(lowerCase(name) + ".ttf", "font");
   return fallbackFont();
@@ -111,8 +94,8 @@ int offset(int room, int used, int where) {  // where: 0 start, 1 middle, 2 end
 std::shared_ptr<Label> Label::withSystemFont(const std::string& text, const std::string& font,
                                              float size) {
   auto l = std::make_shared<Label>();
-  l->fontPath_ = systemFontPath(font);
-  if (l->fontPath_.empty()) logf(LogLevel::Warn, "label", "no font for '%s'", font.c_str());
+  l->font_ = systemFont(font);
+  if (!l->font_) logf(LogLevel::Warn, "label", "no font for '%s'", font.c_str());
   l->size_ = size;
   l->setText(text);
   return l;
@@ -121,10 +104,10 @@ std::shared_ptr<Label> Label::withSystemFont(const std::string& text, const std:
 std::shared_ptr<Label> Label::withFontFile(const std::string& text, const std::string& file,
                                            float size) {
   auto l = std::make_shared<Label>();
-  l->fontPath_ = usableFont(file);
-  if (l->fontPath_.empty()) {
-    if (engine().assets().find(file).empty()) engine().assets().reportMissing(file, "font");
-    l->fontPath_ = fallbackFont();
+  l->font_ = usableFont(file);
+  if (!l->font_) {
+    if (!engine().assets().exists(file)) engine().assets().reportMissing(file, "font");
+    l->font_ = fallbackFont();
   }
   l->size_ = size;
   l->setText(text);
@@ -159,7 +142,7 @@ void Label::typeset() {
 }
 
 PicturePtr Label::raster(float pixelsPerUnit) const {
-  TTF_Font* font = openFont(fontPath_, std::max(1, int(std::lround(size_ * pixelsPerUnit))));
+  TTF_Font* font = openFont(font_, std::max(1, int(std::lround(size_ * pixelsPerUnit))));
   if (!font || text_.empty()) return nullptr;
 
   const bool boxed = box_.width > 0 && box_.height > 0;

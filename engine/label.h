@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/assets.h"
+#include "engine/font_cache.h"
 #include "engine/node.h"
 
 namespace eng {
@@ -27,8 +28,9 @@ class Label : public Node {
   const std::string& text() const { return text_; }
   void setText(const std::string& utf8);
   void setFontSize(float size);
-  // The font file the label draws with, "" when none could be found.
-  const std::string& fontPath() const { return fontPath_; }
+  // The font file the label draws with (an asset, or the system's fallback); empty when none
+  // could be found.
+  const FontFile& font() const { return font_; }
   void setAlignment(HAlign h, VAlign v);
   HAlign hAlign() const { return hAlign_; }
   VAlign vAlign() const { return vAlign_; }
@@ -44,7 +46,8 @@ class Label : public Node {
   // The text at pixelsPerUnit pixels per design unit; null without a font or without text.
   PicturePtr raster(float pixelsPerUnit) const;
 
-  std::string text_, fontPath_;
+  std::string text_;
+  FontFile font_;
   float size_ = 12;
   HAlign hAlign_ = HAlign::Left;
   VAlign vAlign_ = VAlign::Top;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/file_io.h"
 #include "engine/picture_file.h"
 
 namespace eng {
@@ -170,13 +169,8 @@ std::optional<ParticleConfig> ParticleConfig::parse(const std::string& xml,
 
 std::optional<ParticleConfig> ParticleConfig::load(const std::string& file) {
   auto& assets = engine().assets();
-  const std::string path = assets.find(file);
-  if (path.empty()) {
-    assets.reportMissing(file, "particle description");
-    return std::nullopt;
-  }
   std::string why;
-  const auto text = readFile(path, kMaxDescriptionBytes, why);
+  const auto text = assets.read(file, kMaxDescriptionBytes, why);
   auto c = text ? parse(*text, file) : std::nullopt;
   if (text && !c)
     why = "not a particle description";

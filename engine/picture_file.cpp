@@ -65,21 +65,27 @@ PicturePtr decodePicture(std::string_view bytes, std::string& why) {
   return s ? std::make_shared<Picture>(s) : nullptr;
 }
 
-PicturePtr loadPicture(const std::string& path, std::string& why, DecodeWhen when) {
-  std::optional<std::string> bytes = readFile(path, kMaxPictureFileBytes, why);
+PicturePtr loadPictureFrom(PictureReader read, std::string& why, DecodeWhen when) {
+  std::optional<std::string> bytes = read(why);
   const std::optional<PictureHeader> header = bytes ? readPictureHeader(*bytes, why) : std::nullopt;
   if (!header) return nullptr;
   // The bytes read here serve the first decode; a decode after the pixels were let go reads
-  // the file again.
+  // them again.
   auto firstBytes = std::make_shared<std::optional<std::string>>(std::move(bytes));
-  auto decode = [path, h = *header, firstBytes](std::string& error) -> SDL_Surface* {
+  auto decode = [read = std::move(read), h = *header, firstBytes](std::string& error) {
     std::optional<std::string> b;
     b.swap(*firstBytes);
-    if (!b) b = readFile(path, kMaxPictureFileBytes, error);
+    if (!b) b = read(error);
     return b ? decodeSurface(*b, h, error) : nullptr;
   };
   return std::make_shared<Picture>(int(header->width), int(header->height), std::move(decode),
                                    when);
+}
+
+PicturePtr loadPicture(const std::string& path, std::string& why, DecodeWhen when) {
+  return loadPictureFrom(
+      [path](std::string& error) { return readFile(path, kMaxPictureFileBytes, error); }, why,
+      when);
 }
 
 std::optional<std::string> encodePng(const Picture& picture, std::string& why) {

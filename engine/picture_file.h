@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,16 @@ constexpr size_t kMaxPictureFileBytes = 64u << 20;
 
 // The decoded picture, or null with why set.
 PicturePtr decodePicture(std::string_view bytes, std::string& why);
-// The picture at its header's size, its pixels decoding on the loader; null with why set when
-// the file cannot be read or its header is not that of a picture we take. A file that fails
-// later, in the decode, shows as a placeholder and says why in its decodeError.
+// Reads a picture file's bytes whole, afresh at each call and from any thread; nullopt with why
+// set when it cannot.
+using PictureReader = std::function<std::optional<std::string>(std::string& why)>;
+// The picture at its header's size, its pixels decoding on the loader (or on demand), from the
+// bytes read; null with why set when they cannot be read or the header is not that of a picture
+// we take. A file that fails later, in the decode, shows as a placeholder and says why in its
+// decodeError. Pixels decoded again after they were let go are read again through read.
+PicturePtr loadPictureFrom(PictureReader read, std::string& why,
+                           DecodeWhen when = DecodeWhen::Ahead);
+// The same for a picture file outside the pack (a screenshot, a contact sheet), by path.
 PicturePtr loadPicture(const std::string& path, std::string& why,
                        DecodeWhen when = DecodeWhen::Ahead);
 

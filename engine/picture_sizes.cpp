@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/file_io.h"
 #include "engine/picture_file.h"
 
 namespace eng {
@@ -24,11 +23,11 @@ std::optional<int> side(std::string_view& line) {
 
 }  // namespace
 
-void PictureSizes::read(const std::vector<std::string>& folders) {
+void PictureSizes::read(const std::vector<AssetSourcePtr>& sources) {
   sizes_.clear();
-  for (const auto& dir : folders) {
+  for (const auto& source : sources) {
     std::string why;
-    if (auto text = readFile(dir + "/" + kFile, kMaxIndexBytes, why)) add(*text);
+    if (auto text = source->read(kFile, kMaxIndexBytes, why)) add(*text);
   }
 }
 

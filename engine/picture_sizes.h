@@ -1,4 +1,4 @@
-// The pack's index of picture sizes: "picture-sizes.txt" beside the pictures, one "W H NAME"
+// The pack's index of picture sizes: "picture-sizes.txt" among the pictures, one "W H NAME"
 // line each, written by the asset generator from the manifest. It gives a picture that cannot be
 // loaded the size it should have had, so its placeholder lines up and can be touched.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/asset_source.h"
 #include "engine/math.h"
 
 namespace eng {
@@ -17,8 +18,8 @@ class PictureSizes {
  public:
   static constexpr const char* kFile = "picture-sizes.txt";
 
-  // Reads the index of every folder that has one; the first folder to name a picture wins.
-  void read(const std::vector<std::string>& folders);
+  // Reads the index of every source that has one; the first source to name a picture wins.
+  void read(const std::vector<AssetSourcePtr>& sources);
   // Adds the lines of one index; lines that are not "W H NAME" with sizes of 1 and more are
   // skipped.
   void add(std::string_view text);

@@ -112,6 +112,9 @@ class Renderer {
   virtual PicturePtr readScreen() = 0;
   // Carries out every queued draw now, so canvases hold their pictures at once.
   virtual void flush() {}
+  // Makes a picture ready to draw before its first draw (its texture uploaded); the bytes that
+  // took, 0 when there was nothing to do or its pixels are still decoding.
+  virtual size_t prepare(const PicturePtr&) { return 0; }
   // Whether anything drawn inside this world box can land in the current target; work that
   // only feeds such a draw (a canvas filled to be shown there) can be skipped when it can't.
   virtual bool shows(const Rect&) const { return true; }

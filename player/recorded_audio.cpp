@@ -9,7 +9,7 @@ RecordedAudio::RecordedAudio(const double* clock, std::unique_ptr<eng::Audio> de
 
 bool RecordedAudio::available(const std::string& name) {
   auto& assets = eng::engine().assets();
-  if (!assets.find(name).empty()) return true;
+  if (assets.exists(name)) return true;
   assets.reportMissing(name, "sound");
   return false;
 }

@@ -7,6 +7,7 @@
 
 #include "app/game_application.h"
 #include "engine/audio/mixer_audio.h"
+#include "engine/sources/folder_source.h"
 #include "game/scene_table.h"
 
 namespace player {
@@ -63,12 +64,12 @@ std::optional<std::string> Session::prepareFolders() {
   if (!config.pack.empty()) {
     std::error_code ec;
     if (!fs::is_directory(config.pack, ec)) return "pack: no folder " + config.pack;
-    assets.setFolders({config.pack});
+    assets.setSources({std::make_shared<eng::FolderSource>(config.pack)});
   }
   if (!config.assets.empty()) {
     std::error_code ec;
     if (!fs::is_directory(config.assets, ec)) return "assets: no folder " + config.assets;
-    assets.prependFolder(config.assets);
+    assets.prependSource(std::make_shared<eng::FolderSource>(config.assets));
   }
   std::string store = config.store;
   if (store.empty() && display_ == Display::Headless)

@@ -8,7 +8,6 @@
 
 #include "engine/audio/mp3_frames.h"
 #include "engine/engine.h"
-#include "engine/file_io.h"
 
 namespace eng {
 
@@ -25,12 +24,7 @@ int mixerVolume(float v) {
 // A sound's whole file, read once, or nullopt with why set. An MP3 must run whole: the decoder
 // would play one cut short as far as it goes without a word.
 std::optional<std::string> soundBytes(const std::string& name, std::string& why) {
-  const std::string path = engine().assets().find(name);
-  if (path.empty()) {
-    why = "not found";
-    return std::nullopt;
-  }
-  std::optional<std::string> bytes = readFile(path, kMaxSoundFileBytes, why);
+  std::optional<std::string> bytes = engine().assets().read(name, kMaxSoundFileBytes, why);
   const bool mp3 = name.size() > 4 && SDL_strcasecmp(name.c_str() + name.size() - 4, ".mp3") == 0;
   if (bytes && mp3 && !mp3FramesRunWhole(*bytes, why)) return std::nullopt;
   return bytes;

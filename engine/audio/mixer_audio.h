@@ -2,10 +2,10 @@
 // channels with ids, volumes 0 to 1. The mix leaves headroom: music plays at kMusicLevel and
 // effects at kEffectsLevel of full scale, at most kMostEffects at once (a newer one fades out
 // the oldest single shot, never a loop), and effects fade in and out over a few milliseconds
-// instead of clicking. Sounds are found through the engine's asset folders; a
-// sound that can't be loaded plays nothing and is listed as missing. Headless runs mix into
-// SDL's dummy driver: nothing is heard, but every sound is decoded as it would be on a device,
-// so a damaged one is listed there too.
+// instead of clicking. Sounds are read through the engine's asset sources; a sound that can't
+// be loaded plays nothing and is listed as missing. Headless runs mix into SDL's dummy driver:
+// nothing is heard, but every sound is decoded as it would be on a device, so a damaged one is
+// listed there too.
 #pragma once
 
 #include <SDL_mixer.h>

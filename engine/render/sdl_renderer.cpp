@@ -109,6 +109,20 @@ void unpremultiply(SDL_Surface* s) {
   }
 }
 
+// The run's picture keeps no alpha a later draw could read as the screen's own.
+bool readsScreenAlpha(BlendFunc b) {
+  auto reads = [](BlendFactor f) {
+    return f == BlendFactor::DstAlpha || f == BlendFactor::OneMinusDstAlpha;
+  };
+  return reads(b.src) || reads(b.dst);
+}
+
+float coveredPixels(float x0, float y0, float x1, float y1, const SDL_Rect& area) {
+  const float w = std::min(x1, float(area.x + area.w)) - std::max(x0, float(area.x));
+  const float h = std::min(y1, float(area.y + area.h)) - std::max(y0, float(area.y));
+  return std::max(w, 0.0f) * std::max(h, 0.0f);
+}
+
 SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
   if (c.rendererId() != rendererId) return nullptr;
   return static_cast<const SdlCanvas&>(c).texture();
@@ -116,7 +130,18 @@ SDL_Texture* canvasTexture(const Canvas& c, uint64_t rendererId) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlDevice> device)
-    : device_(std::move(device)), sdl_(device_->renderer()), resamples_(sdl_) {}
+    : device_(std::move(device)),
+      sdl_(device_->renderer()),
+      resamples_(sdl_),
+      run_(sdl_,
+           {.draw =
+                [this](const ScreenDraw& d) {
+                  paint(d.texture, d.upload, d.mode, d.vertices, true);
+                },
+            .skip = [this](const ScreenDraw& d) { touchResample(d); },
+            .settled = [this](const ScreenDraw& d) { return resampleSettled(d); },
+            .bind = [this](SDL_Texture* t) { bindAsScreen(t); },
+            .restore = [this] { bind(targets_.empty() ? nullptr : targets_.back().texture); }}) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
@@ -158,8 +183,15 @@ bool SdlRenderer::shows(const Rect& world) const {
 // changes (full screen without a window manager); nothing draws outside the game's area, so
 // what hangs over the design's edges stays out of the bars beside it.
 void SdlRenderer::bind(SDL_Texture* target) {
-  SDL_SetRenderTarget(sdl_, target);
-  if (target) return;
+  if (target) {
+    SDL_SetRenderTarget(sdl_, target);
+    return;
+  }
+  bindAsScreen(nullptr);
+}
+
+void SdlRenderer::bindAsScreen(SDL_Texture* texture) {
+  SDL_SetRenderTarget(sdl_, texture);
   SDL_RenderSetViewport(sdl_, nullptr);
   const SDL_Rect area = screenArea();
   SDL_RenderSetClipRect(sdl_, device_->screenArea() ? &area : nullptr);
@@ -172,6 +204,7 @@ void SdlRenderer::beginFrame() {
   targets_.clear();
   bind(nullptr);
   clearPending_ = true;
+  run_.beginFrame();
 }
 
 void SdlRenderer::clearScreenIfPending() {
@@ -184,6 +217,7 @@ void SdlRenderer::clearScreenIfPending() {
 
 void SdlRenderer::endFrame() {
   clearScreenIfPending();
+  run_.endFrame();
   resamples_.endFrame();
   dropTexturesOfGonePictures();
 }
@@ -196,10 +230,22 @@ void SdlRenderer::dropTexturesOfGonePictures() {
   });
 }
 
+bool SdlRenderer::holds(const Cached& c, const PicturePtr& picture) {
+  return c.texture && c.owner.lock() == picture && c.version == picture->version();
+}
+
+size_t SdlRenderer::prepare(const PicturePtr& picture) {
+  if (!picture->holdsPixels()) return 0;  // still decoding, or uploaded and let go
+  const auto it = textures_.find(picture.get());
+  if (it != textures_.end() && holds(it->second, picture)) return 0;
+  if (!textureFor(picture)) return 0;
+  return size_t(picture->width()) * size_t(picture->height()) * 4;
+}
+
 SDL_Texture* SdlRenderer::textureFor(const PicturePtr& picture) {
   Cached& c = textures_[picture.get()];
-  const bool current = c.texture && c.owner.lock() == picture && c.version == picture->version();
-  if (current) return c.texture;
+  if (holds(c, picture)) return c.texture;
+  if (c.texture) run_.settle();  // a held draw may still use the old texture
   if (c.texture) SDL_DestroyTexture(c.texture), c.texture = nullptr;
   SDL_Surface* pixels = picture->surface();
   if (!pixels) return nullptr;
@@ -242,34 +288,60 @@ void SdlRenderer::drawTriangles(const TextureRef& ref, std::span<const Vertex> v
   }
   const SDL_Rect area = targetArea();
   if (x1 <= area.x || y1 <= area.y || x0 >= area.x + area.w || y0 >= area.y + area.h) return;
-  if (targets_.empty()) clearScreenIfPending();
-  // A picture held steady on the screen is copied from its resample at the size it shows.
-  SDL_Texture* steady = nullptr;
-  SDL_Rect steadyAt{};
-  if (targets_.empty() && ref.picture && *ref.picture) {
-    const uint64_t upload = textures_[ref.picture->get()].upload;
-    steady = resamples_.replacement(texture, upload, scratch_, area, steadyAt);
-    if (steady) texture = steady;
-  }
+  const uint64_t upload = ref.picture && *ref.picture ? textures_[ref.picture->get()].upload : 0;
   const SDL_BlendMode mode = toSdl(blend);
+  if (!targets_.empty()) {
+    paint(texture, upload, mode, scratch_, false);
+    return;
+  }
+  clearScreenIfPending();
+  if (ref.canvas || readsScreenAlpha(blend)) {
+    run_.close();
+  } else {
+    screenDraw_.texture = texture, screenDraw_.upload = upload, screenDraw_.mode = mode;
+    screenDraw_.vertices = scratch_;
+    screenDraw_.pixels = coveredPixels(x0, y0, x1, y1, area);
+    if (run_.hold(screenDraw_)) return;
+  }
+  paint(texture, upload, mode, scratch_, true);
+}
+
+bool SdlRenderer::resampleSettled(const ScreenDraw& d) {
+  return d.upload == 0 || resamples_.settled(d.texture, d.upload, d.vertices, screenArea());
+}
+
+void SdlRenderer::touchResample(const ScreenDraw& d) {
+  if (d.upload == 0) return;
+  SDL_Rect unused{};
+  resamples_.replacement(d.texture, d.upload, d.vertices, screenArea(), unused);
+}
+
+void SdlRenderer::paint(SDL_Texture* texture, uint64_t upload, SDL_BlendMode mode,
+                        const std::vector<SDL_Vertex>& vertices, bool screen) {
+  // A picture held steady on the screen is copied from its resample at the size it shows.
+  SDL_Rect steadyAt{};
+  SDL_Texture* steady = screen && upload != 0 ? resamples_.replacement(texture, upload, vertices,
+                                                                       screenArea(), steadyAt)
+                                              : nullptr;
+  if (steady) texture = steady;
   const int set =
       texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(sdl_, mode);
   if (set != 0) {
     if (!warnedBlend_)
-      logf(LogLevel::Warn, "render", "blend factors %d/%d not supported here, drawn as plain alpha",
-           int(blend.src), int(blend.dst));
+      logf(LogLevel::Warn, "render", "blend mode %d not supported here, drawn as plain alpha",
+           int(mode));
     warnedBlend_ = true;
     texture ? SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND)
             : SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   }
   if (steady) {
-    const SDL_Color k = scratch_[0].color;
+    const SDL_Color k = vertices[0].color;
     SDL_SetTextureColorMod(steady, k.r, k.g, k.b);
     SDL_SetTextureAlphaMod(steady, k.a);
     SDL_RenderCopy(sdl_, steady, nullptr, &steadyAt);
     return;
   }
-  SDL_RenderGeometry(sdl_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+  SDL_RenderGeometry(sdl_, texture, vertices.data(), int(vertices.size()), nullptr, 0);
 }
 
 std::unique_ptr<Canvas> SdlRenderer::createCanvas(int width, int height) {
@@ -333,6 +405,7 @@ PicturePtr SdlRenderer::read(Canvas& canvas) {
 }
 
 PicturePtr SdlRenderer::readScreen() {
+  run_.settle();
   bind(nullptr);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -342,6 +415,7 @@ PicturePtr SdlRenderer::readScreen() {
 }
 
 void SdlRenderer::flush() {
+  run_.settle();
   SDL_RenderFlush(sdl_);
 }
 

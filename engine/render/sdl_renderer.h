@@ -1,7 +1,7 @@
 // The renderer that draws with SDL's renderer: pictures become premultiplied textures, cached
 // per picture and uploaded again when its version changes (the picture's own pixels are let go
 // once uploaded); canvases are SDL target textures. Draws wholly outside their target are
-// skipped.
+// skipped. The still layers a frame begins with are copied from one picture (see SteadyRun).
 // World positions on the screen are design units, stretched over the window (exact fit) or
 // over the device's screen area.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include "engine/render/sdl_device.h"
 #include "engine/render/steady_resamples.h"
+#include "engine/render/steady_run.h"
 #include "engine/renderer.h"
 
 namespace eng {
@@ -33,7 +34,10 @@ class SdlRenderer final : public Renderer {
   PicturePtr read(Canvas& canvas) override;
   PicturePtr readScreen() override;
   void flush() override;
+  size_t prepare(const PicturePtr& picture) override;
   bool shows(const Rect& world) const override;
+  // On by default; off draws every layer on every frame (what the merged drawing must equal).
+  void mergeSteadyDraws(bool on) { run_.setEnabled(on); }
 
  private:
   struct Cached {
@@ -49,6 +53,7 @@ class SdlRenderer final : public Renderer {
   };
 
   SDL_Texture* textureFor(const PicturePtr& picture);
+  static bool holds(const Cached& cached, const PicturePtr& picture);
   void dropTexturesOfGonePictures();
   SDL_Texture* textureFor(const TextureRef& ref);
   SDL_Rect screenArea() const;
@@ -57,6 +62,14 @@ class SdlRenderer final : public Renderer {
   // The current target's pixels that can be drawn: the screen area, or a whole canvas.
   SDL_Rect targetArea() const;
   void bind(SDL_Texture* target);
+  // Binds a texture to be drawn into as the screen is, or the screen itself for null.
+  void bindAsScreen(SDL_Texture* texture);
+  // One draw of pixel-space vertices onto what is bound; `screen` when that is the screen (or
+  // the steady run's picture of it).
+  void paint(SDL_Texture* texture, uint64_t upload, SDL_BlendMode mode,
+             const std::vector<SDL_Vertex>& vertices, bool screen);
+  void touchResample(const ScreenDraw& draw);
+  bool resampleSettled(const ScreenDraw& draw);
   // The frame's clear waits for the first draw on the screen, after the frame's canvas draws.
   // It is never skipped, not even under an opaque background: a frame begun on uncleared
   // pixels makes a software rasteriser's threads fault its whole frame buffer in at once.
@@ -69,6 +82,8 @@ class SdlRenderer final : public Renderer {
   std::vector<Target> targets_;
   std::vector<SDL_Vertex> scratch_;
   SteadyResamples resamples_;
+  SteadyRun run_;
+  ScreenDraw screenDraw_;  // reused for every screen draw, so its vertices keep their memory
   uint64_t uploads_ = 0;
   bool warnedBlend_ = false;
   bool clearPending_ = false;

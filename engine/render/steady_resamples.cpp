@@ -76,35 +76,52 @@ void SteadyResamples::destroy(Entry& entry, const Key& key) {
   bytes_ -= bytesOf(key.width, key.height);
 }
 
-SDL_Texture* SteadyResamples::replacement(SDL_Texture* source, uint64_t upload,
-                                          const std::vector<SDL_Vertex>& quad, const SDL_Rect& area,
-                                          SDL_Rect& to) {
+std::optional<SteadyResamples::Key> SteadyResamples::keyFor(SDL_Texture* source, uint64_t upload,
+                                                            const std::vector<SDL_Vertex>& quad,
+                                                            const SDL_Rect& area, SDL_Rect& to) {
   Corners c;
-  if (!uprightRectangle(quad, c)) return nullptr;
+  if (!uprightRectangle(quad, c)) return std::nullopt;
   clip(c, area);
   const int w = int(std::lround(c.x1 - c.x0)), h = int(std::lround(c.y1 - c.y0));
-  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return nullptr;
+  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return std::nullopt;
   int tw = 0, th = 0;
   SDL_QueryTexture(source, nullptr, nullptr, &tw, &th);
   const float texelsWide = std::fabs(c.uvBottomRight.x - c.uvTopLeft.x) * float(tw);
   const float texelsHigh = std::fabs(c.uvBottomRight.y - c.uvTopLeft.y) * float(th);
-  if (std::lround(texelsWide) == w && std::lround(texelsHigh) == h) return nullptr;
+  if (std::lround(texelsWide) == w && std::lround(texelsHigh) == h) return std::nullopt;
+  // Whole pixels, so the copy is exact; the shift is under half a pixel.
+  to = {int(std::lround(c.x0)), int(std::lround(c.y0)), w, h};
+  return Key{upload, c.uvTopLeft.x, c.uvTopLeft.y, c.uvBottomRight.x, c.uvBottomRight.y, w, h};
+}
 
-  const Key key{upload, c.uvTopLeft.x, c.uvTopLeft.y, c.uvBottomRight.x, c.uvBottomRight.y, w, h};
-  auto [it, isNew] = entries_.try_emplace(key);
+bool SteadyResamples::settled(SDL_Texture* source, uint64_t upload,
+                              const std::vector<SDL_Vertex>& quad, const SDL_Rect& area) {
+  SDL_Rect to{};
+  const auto key = keyFor(source, upload, quad, area, to);
+  if (!key) return true;
+  const auto it = entries_.find(*key);
+  return it != entries_.end() && it->second.texture;
+}
+
+SDL_Texture* SteadyResamples::replacement(SDL_Texture* source, uint64_t upload,
+                                          const std::vector<SDL_Vertex>& quad, const SDL_Rect& area,
+                                          SDL_Rect& to) {
+  SDL_Rect at{};
+  const auto key = keyFor(source, upload, quad, area, at);
+  if (!key) return nullptr;
+  auto [it, isNew] = entries_.try_emplace(*key);
   Entry& entry = it->second;
   entry.drawn = true;
   if (isNew) return nullptr;  // a draw seen once may be moving: it is drawn as it is
   if (!entry.texture) {
-    const size_t bytes = bytesOf(w, h);
-    if (bytes_ + bytes > kMaxScreens * bytesOf(area.w, area.h)) return nullptr;
-    entry.texture = resample(source, key);
+    const size_t bytes = bytesOf(at.w, at.h), screen = bytesOf(area.w, area.h);
+    if (bytes_ + bytes > kMaxScreens * screen) return nullptr;
+    if (madeThisFrame_ > 0 && madeThisFrame_ + bytes > screen) return nullptr;
+    entry.texture = resample(source, *key);
     if (!entry.texture) return nullptr;
-    bytes_ += bytes;
+    bytes_ += bytes, madeThisFrame_ += bytes;
   }
-
-  // Whole pixels, so the copy is exact; the shift is under half a pixel.
-  to = {int(std::lround(c.x0)), int(std::lround(c.y0)), w, h};
+  to = at;
   return entry.texture;
 }
 
@@ -134,6 +151,7 @@ SDL_Texture* SteadyResamples::resample(SDL_Texture* source, const Key& key) {
 }
 
 void SteadyResamples::endFrame() {
+  madeThisFrame_ = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& entry = it->second;
     if (entry.drawn) {

@@ -50,8 +50,9 @@ class DiskMixer : public ::testing::Test {
   }
   // Where the tune's loudest bar starts, in seconds.
   static double loudestBar() {
-    const std::string path = eng::engine().assets().find("music.mp3");
-    Mix_Chunk* music = Mix_LoadWAV(path.c_str());
+    std::string why;
+    SDL_RWops* in = eng::engine().assets().open("music.mp3", why);
+    Mix_Chunk* music = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!music) return 0;
     const auto* s = reinterpret_cast<const Sint16*>(music->abuf);
     const size_t bar = size_t(kBarSeconds * kRate) * 2, n = music->alen / 2;

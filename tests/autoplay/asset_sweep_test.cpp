@@ -30,8 +30,8 @@ bool copes = false;
 
 void launchLookingUpTwoFiles() {
   auto& assets = eng::engine().assets();
-  const bool icon = !assets.find("M_Icon.png").empty();
-  const bool music = !assets.find("music.mp3").empty();
+  const bool icon = assets.exists("M_Icon.png");
+  const bool music = assets.exists("music.mp3");
   if (copes && !icon) assets.reportMissing("M_Icon.png", "picture");
   if (copes && !music) assets.reportMissing("music.mp3", "sound");
   if (icon || copes)
@@ -84,7 +84,7 @@ void launchWithTheIcon() {
   if (copes)
     eng::engine().assets().picture("M_Icon.png");
   else
-    eng::engine().assets().find("M_Icon.png");
+    eng::engine().assets().exists("M_Icon.png");
   probe::launchProbe();
 }
 
@@ -104,7 +104,7 @@ TEST(AssetSweep, ADamagedFileThatGoesUnreportedIsNamedForEachDamage) {
 // A run that leaves a global changed must not change what the next run looks up.
 void launchLookingUpTheIconOnce() {
   auto& assets = eng::engine().assets();
-  if (WhichHairTouch == 0 && assets.find("M_Icon.png").empty())
+  if (WhichHairTouch == 0 && !assets.exists("M_Icon.png"))
     assets.reportMissing("M_Icon.png", "picture");
   WhichHairTouch = 1;
   probe::launchProbe();

@@ -12,6 +12,7 @@
 #include "desktop/host_overlay.h"
 #include "desktop/session.h"
 #include "engine/engine.h"
+#include "engine/sources/folder_source.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -101,10 +102,13 @@ TEST(DesktopHost, TheOverlaysCaptionFontAbsentOrBrokenIsListedAsMissing) {
   namespace fs = std::filesystem;
   const fs::path pack = fs::temp_directory_path() / "wedding-overlay-font";
   eng::Engine::reset();
-  std::ifstream whole(eng::engine().assets().find(desktop::HostOverlay::kCaptionFont),
-                      std::ios::binary);
-  std::string cut(40 << 10, '\0');
-  ASSERT_TRUE(whole.read(cut.data(), std::streamsize(cut.size())));
+  std::string why;
+  const std::string cut = eng::engine()
+                              .assets()
+                              .read(desktop::HostOverlay::kCaptionFont, 1 << 22, why)
+                              .value_or("")
+                              .substr(0, 40 << 10);
+  ASSERT_EQ(cut.size(), 40u << 10) << why;
   struct Case {
     const char* what;
     std::optional<std::string> bytes;
@@ -117,7 +121,7 @@ TEST(DesktopHost, TheOverlaysCaptionFontAbsentOrBrokenIsListedAsMissing) {
     fs::create_directories(pack);
     if (c.bytes)
       std::ofstream(pack / desktop::HostOverlay::kCaptionFont, std::ios::binary) << *c.bytes;
-    eng::engine().assets().setFolders({pack.string()});
+    eng::engine().assets().setSources({std::make_shared<eng::FolderSource>(pack.string())});
     desktop::HostOverlay overlay;
     const auto& missing = eng::engine().assets().missing();
     EXPECT_EQ(std::count(missing.begin(), missing.end(), desktop::HostOverlay::kCaptionFont), 1)

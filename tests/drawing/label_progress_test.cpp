@@ -3,6 +3,7 @@
 
 #include "engine/label.h"
 #include "engine/progress.h"
+#include "engine/sources/folder_source.h"
 #include "tests/drawing/screen.h"
 
 namespace {
@@ -83,26 +84,27 @@ TEST_F(Labels, WrapLongLinesAtTheBoxWidthAndKeepUtf8) {
 
 TEST_F(Labels, SystemAndFileFontsResolveAndAMissingFileIsReported) {
   auto system = Label::withSystemFont("a", "Arial", 20);
-  EXPECT_FALSE(system->fontPath().empty());
+  EXPECT_EQ(system->font().name, "arial.ttf");
   auto file = Label::withFontFile("a", "nowhere.ttf", 20);
-  EXPECT_FALSE(file->fontPath().empty()) << "falls back to a font that draws";
+  EXPECT_TRUE(file->font()) << "falls back to a font that draws";
   EXPECT_EQ(engine().assets().missing(), std::vector<std::string>{"nowhere.ttf"});
 }
 
 // A font cut short opens as a font and then draws nothing: it is told at opening too.
 TEST_F(Labels, AFontFileThatIsNoFontIsReportedAndTheTextStillDraws) {
-  std::ifstream whole(engine().assets().find("arial.ttf"), std::ios::binary);
-  std::string cut(40 << 10, '\0');
-  whole.read(cut.data(), std::streamsize(cut.size()));
-  std::ofstream(folder() + "/cut.ttf", std::ios::binary) << cut;
+  std::string why;
+  const std::string whole = engine().assets().read("arial.ttf", 1 << 22, why).value_or("");
+  ASSERT_GT(whole.size(), 40u << 10) << why;
+  std::ofstream(folder() + "/cut.ttf", std::ios::binary) << whole.substr(0, 40 << 10);
   std::ofstream(folder() + "/arial.ttf") << "not a font";
   std::ofstream(folder() + "/empty.ttf");
-  engine().assets().prependFolder(folder());
+  const auto broken = std::make_shared<eng::FolderSource>(folder());
+  engine().assets().prependSource(broken);
   for (const auto& label :
        {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20),
         Label::withFontFile("Hello", "cut.ttf", 20)}) {
-    EXPECT_GT(label->contentSize().width, 0) << label->fontPath();
-    EXPECT_EQ(label->fontPath().find(folder()), std::string::npos) << label->fontPath();
+    EXPECT_GT(label->contentSize().width, 0) << label->font().name;
+    EXPECT_NE(label->font().source, broken) << label->font().name;
   }
   EXPECT_EQ(engine().assets().missing(),
             (std::vector<std::string>{"arial.ttf", "empty.ttf", "cut.ttf"}));

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/sources/folder_source.h"
+
 namespace drawtest {
 
 using namespace eng;
@@ -44,7 +46,7 @@ PicturePtr Screen::frame() {
 
 void Screen::writeAsset(const std::string& name, const Picture& p) {
   savePng(p, folder() + "/" + name);
-  engine().assets().prependFolder(folder());
+  engine().assets().prependSource(std::make_shared<eng::FolderSource>(folder()));
 }
 
 }  // namespace drawtest

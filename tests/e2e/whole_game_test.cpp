@@ -71,9 +71,9 @@ TEST(WholeGame, EveryScreenFindsEveryFileItAsksFor) {
   for (const auto& name : engine().assets().missing()) missing += name + " ";
   EXPECT_TRUE(missing.empty()) << missing;
   for (const auto& effect : h.audio().effects())
-    EXPECT_FALSE(engine().assets().find(effect.name).empty()) << effect.name;
+    EXPECT_TRUE(engine().assets().exists(effect.name)) << effect.name;
   ASSERT_TRUE(h.audio().music().has_value());
-  EXPECT_FALSE(engine().assets().find(h.audio().music()->name).empty());
+  EXPECT_TRUE(engine().assets().exists(h.audio().music()->name));
 }
 
 }  // namespace

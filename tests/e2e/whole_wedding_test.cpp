@@ -134,9 +134,9 @@ TEST(WholeWedding, PlaysEveryStageInOrderFromTheLaunchToTheLastPanel) {
   EXPECT_EQ(play::runningScreen(), "Photoshoot");
   EXPECT_TRUE(play::panelOpen());
   for (const auto& effect : h.audio().effects())
-    EXPECT_FALSE(engine().assets().find(effect.name).empty()) << effect.name;
+    EXPECT_TRUE(engine().assets().exists(effect.name)) << effect.name;
   ASSERT_TRUE(h.audio().music().has_value());
-  EXPECT_FALSE(engine().assets().find(h.audio().music()->name).empty());
+  EXPECT_TRUE(engine().assets().exists(h.audio().music()->name));
   setCurrentHost(nullptr);
 }
 

@@ -7,13 +7,14 @@
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/engine.h"
+#include "engine/sources/folder_source.h"
 #include "tests/harness/harness.h"
 
 namespace {
 
 std::string packBytes(const std::string& name) {
-  std::ifstream in(eng::engine().assets().find(name), std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::string why;
+  return eng::engine().assets().read(name, 1 << 24, why).value_or("");
 }
 
 std::string noise(size_t size) {
@@ -59,7 +60,7 @@ TEST(Mp3Frames, TheMixerListsACutSoundAsMissingAndPlaysAWholeOne) {
   std::ofstream(h.storeFolder() + "/cut.mp3", std::ios::binary)
       << whole.substr(0, whole.size() / 3);
   std::ofstream(h.storeFolder() + "/whole.mp3", std::ios::binary) << whole;
-  eng::engine().assets().prependFolder(h.storeFolder());
+  eng::engine().assets().prependSource(std::make_shared<eng::FolderSource>(h.storeFolder()));
   auto mixer = eng::MixerAudio::open(eng::MixerAudio::Output::Nowhere);
   ASSERT_NE(mixer, nullptr);
   EXPECT_EQ(mixer->playEffect("cut.mp3", false, 1, 0, 1), 0);

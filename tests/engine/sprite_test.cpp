@@ -9,6 +9,7 @@
 
 #include "engine/actions.h"
 #include "engine/engine.h"
+#include "engine/sources/folder_source.h"
 #include "tests/harness/harness.h"
 
 namespace {
@@ -21,7 +22,7 @@ void writePicture(testkit::Harness& h, const std::string& name, int w, int hgt) 
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 10, 10, 255));
   IMG_SavePNG(s, (h.storeFolder() + "/" + name).c_str());
   SDL_FreeSurface(s);
-  engine().assets().prependFolder(h.storeFolder());
+  engine().assets().prependSource(std::make_shared<eng::FolderSource>(h.storeFolder()));
 }
 
 TEST(Sprites, TakeTheirPicturesSizeAndChangeItWithANewPicture) {
@@ -121,7 +122,7 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   expected.push_back("unknown.png");
   EXPECT_EQ(engine().assets().missing(), expected) << "each listed once";
   EXPECT_TRUE(Sprite::create()->pictureName().empty());
-  EXPECT_EQ(engine().assets().find("../settings.json"), "");
+  EXPECT_FALSE(engine().assets().exists("../settings.json"));
 }
 
 // A run that draws no frames decodes a picture only when its pixels are asked for; one whose

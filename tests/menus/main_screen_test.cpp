@@ -5,6 +5,7 @@
 
 #include "app/game_state.h"
 #include "engine/actions.h"
+#include "engine/sources/folder_source.h"
 #include "menus/exit_popup.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -56,7 +57,7 @@ TEST_F(Menu, PlayLeadsToTheLevelMapAndKeepsTheMenuBusyMeanwhile) {
 TEST_F(Menu, PlayLeadsOnEvenWhenItsPictureCannotBeLoaded) {
   // An empty file in a folder searched before the pack stands for a damaged picture.
   std::ofstream(h.storeFolder() + "/MainScreen_Play.png");
-  eng::engine().assets().prependFolder(h.storeFolder());
+  eng::engine().assets().prependSource(std::make_shared<eng::FolderSource>(h.storeFolder()));
   MainScreen& m = openMenu();
   EXPECT_EQ(m.playButton()->contentSize(), (eng::Size{190, 190})) << "the pack's size for it";
   tap(m.playButton());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
+#include "engine/sources/changed_source.h"
 #include "menus/setting_panel.h"
 #include "tests/ritual/haldi_fixture.h"
 
@@ -73,23 +73,16 @@ TEST_F(Application, OneStrokeOverEveryCheckpointPaintsTheBride) {
 }
 
 TEST_F(Application, WithoutTheBrushPictureTheStrokeStillPaintsTheBride) {
-  namespace fs = std::filesystem;
   auto& assets = eng::engine().assets();
-  const fs::path pack = assets.folders().front();
-  const fs::path links = fs::temp_directory_path() / "wedding-haldi-no-brush";
-  fs::remove_all(links);
-  fs::create_directories(links);
-  for (const auto& entry : fs::directory_iterator(pack))
-    if (entry.path().filename() != "brush.png")
-      fs::create_symlink(entry.path(), links / entry.path().filename());
-  assets.setFolders({links.string()});
+  auto withoutBrush = std::make_shared<eng::ChangedSource>(assets.sources().front());
+  withoutBrush->hide("brush.png");
+  assets.setSources({withoutBrush});
 
   Haldi& app = startApplication();
   paint(app, kFaceAndRightArm, /*lift=*/false);
   brushThrough(app, kLegsMidriffAndLeftArm);
   EXPECT_EQ(app.progress(), Haldi::kApplied) << "the placeholder brush marks the checkpoints";
   EXPECT_EQ(std::ranges::count(assets.missing(), std::string("brush.png")), 1);
-  fs::remove_all(links);
 }
 
 // The finger leaving the window ends the stroke as lifting it does.
