@@ -1,6 +1,6 @@
-// Where the game shows in the player's window. In a window the game fills it (exact fit, as on
-// a phone); in full screen it keeps the design's shape: the largest rectangle of that shape in
-// the middle of the screen, with black bars on the two other sides.
+// Where the game shows in the player's window, at any size and in full screen: the largest
+// rectangle of the design's shape in the middle, with black bars on the two other sides, so
+// that nothing is ever stretched.
 #pragma once
 
 #include <SDL.h>
@@ -9,7 +9,7 @@
 
 namespace desktop {
 
-// In window pixels, origin top-left.
-SDL_Rect gameArea(eng::Size window, eng::Size design, bool keepShape);
+// In window pixels, origin top-left; the whole window while there is no design yet.
+SDL_Rect gameArea(eng::Size window, eng::Size design);
 
 }  // namespace desktop

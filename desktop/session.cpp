@@ -1,6 +1,7 @@
 #include "desktop/session.h"
 
 #include "desktop/game_area.h"
+#include "desktop/window_manager.h"
 
 namespace desktop {
 
@@ -18,6 +19,7 @@ void Session::opened() {
   overlay_ = std::make_unique<HostOverlay>();
   if (w->headless()) return;
   SDL_SetWindowResizable(w->sdl(), SDL_TRUE);
+  SDL_SetWindowMinimumSize(w->sdl(), kMinimumWindowSide, kMinimumWindowSide);
   if (auto icon = eng::engine().assets().picture(kIconPicture)) w->setIcon(*icon);
 }
 
@@ -36,7 +38,19 @@ void Session::drawOver(eng::Renderer& renderer) {
 }
 
 SDL_Rect Session::gameAreaIn(eng::Size window) const {
-  return desktop::gameArea(window, eng::engine().view().designSize(), fullscreen());
+  // Until the launch has picked the design, the window's shape is the design's.
+  eng::Engine& e = eng::engine();
+  return desktop::gameArea(window, e.hasView() ? e.view().designSize() : eng::Size{});
+}
+
+bool Session::switchFullscreen(bool on) {
+  SDL_Window* sdl = window()->sdl();
+  if (on && !windowManagerRuns(sdl)) return cover_.cover(sdl);
+  if (!on && cover_.covering()) {
+    cover_.uncover(sdl);
+    return false;
+  }
+  return player::Session::switchFullscreen(on);
 }
 
 void Session::showFinger() {

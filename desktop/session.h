@@ -1,6 +1,7 @@
 // The game on this machine: the shared session with the desktop's host (adverts and the video
-// as veils over the game), full screen with bars beside the game, the window's icon and
-// resizing, and the demo's finger in place of the mouse pointer.
+// as veils over the game), the game in the design's shape with bars beside it at any window
+// size and in full screen (with or without a window manager), the window's icon and its
+// smallest size, and the demo's finger in place of the mouse pointer.
 #pragma once
 
 #include <iosfwd>
@@ -9,6 +10,7 @@
 #include "desktop/desktop_host.h"
 #include "desktop/finger_cursor.h"
 #include "desktop/host_overlay.h"
+#include "desktop/screen_cover.h"
 #include "player/session.h"
 
 namespace desktop {
@@ -17,6 +19,9 @@ using player::Display;
 
 class Session final : public player::Session {
  public:
+  // The window can be made no smaller, in points.
+  static constexpr int kMinimumWindowSide = 240;
+
   // out: where the host prints what it would open.
   Session(Display display, std::ostream& out, player::Launcher launcher = player::launchGame);
 
@@ -33,10 +38,12 @@ class Session final : public player::Session {
   void touched(eng::Vec2 design, bool down) override;
   void drawOver(eng::Renderer& renderer) override;
   SDL_Rect gameAreaIn(eng::Size window) const override;
+  bool switchFullscreen(bool on) override;
 
   DesktopHost* host_;
   std::unique_ptr<HostOverlay> overlay_;
   std::optional<FingerCursor> finger_;
+  ScreenCover cover_;
 };
 
 }  // namespace desktop

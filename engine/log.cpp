@@ -29,7 +29,8 @@ void Log::write(LogLevel level, const std::string& tag, const std::string& text)
     ++dropped_;
   }
   entries_.push_back({clock_ ? *clock_ : 0.0, tag, level, text});
-  if (echo_) std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag.c_str(), text.c_str());
+  if (echo_ && level >= echoFrom_)
+    std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag.c_str(), text.c_str());
 }
 
 bool Log::contains(const std::string& text) const {

@@ -1,6 +1,6 @@
-// The engine's log: printf-style lines with a tag and a level, echoed to standard error. The
-// latest kKeptLines stay in memory for tests and the state dump; older ones are only counted,
-// so a long run holds a bounded log.
+// The engine's log: printf-style lines with a tag and a level, echoed to standard error from a
+// level up (every line unless told). The latest kKeptLines stay in memory for tests and the
+// state dump; older ones are only counted, so a long run holds a bounded log.
 #pragma once
 
 #include <cstddef>
@@ -32,12 +32,15 @@ class Log {
     dropped_ = 0;
   }
   void setEcho(bool on) { echo_ = on; }
+  // Lines below this level stay in the log without being echoed.
+  void setEchoFrom(LogLevel least) { echoFrom_ = least; }
   void setClock(const double* seconds) { clock_ = seconds; }
 
  private:
   std::deque<LogEntry> entries_;
   size_t dropped_ = 0;
   bool echo_ = true;
+  LogLevel echoFrom_ = LogLevel::Debug;
   const double* clock_ = nullptr;
 };
 

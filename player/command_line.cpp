@@ -19,6 +19,10 @@ std::variant<Request, int> readRequest(const std::vector<std::string>& args, std
     out << usageText();
     return kRunOk;
   }
+  if (request.options.version) {
+    out << "wedding " << WEDDING_VERSION << '\n';
+    return kRunOk;
+  }
   if (request.options.monkey > 0 && !request.options.script.empty()) {
     err << "wedding: --monkey and --script cannot go together\n";
     return kRunBadInput;
@@ -41,6 +45,7 @@ void applyOptions(const Options& options, SessionConfig& config) {
   if (!options.pack.empty()) config.pack = options.pack;
   if (!options.store.empty()) config.store = options.store;
   config.fullscreen = config.fullscreen || options.fullscreen;
+  config.verbose = config.verbose || options.verbose;
 }
 
 int play(Session& session, const Request& request, std::ostream& err) {

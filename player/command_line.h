@@ -20,8 +20,8 @@ struct Request {
   std::optional<Script> script;
 };
 
-// The request, or the exit status when there is nothing to run: --help (the usage goes to out)
-// or bad input (one line on err).
+// The request, or the exit status when there is nothing to run: --help or --version (printed on
+// out), or bad input (one line on err).
 std::variant<Request, int> readRequest(const std::vector<std::string>& args, std::ostream& out,
                                        std::ostream& err);
 // What the options set in the session's set-up; the rest stays as the platform chose it.

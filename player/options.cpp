@@ -42,6 +42,9 @@ window, on a fixed 1/60 s clock.
   --monkey N       plays N random events across the game, checking it after each one; --seed
                    picks the events (default 1)
   --demo           the whole wedding plays by itself (in a window, or headless)
+  -v, --verbose    prints every log line (default: warnings and errors in a window, nothing
+                   headless; the state dump has them all)
+  --version        prints the version
   --help           this text
 
 Headless (with --headless, or when there is no display) and without --script, the demo plays
@@ -77,6 +80,10 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
       if (auto bad = flag(o.fullscreen)) return *bad;
     } else if (name == "--demo") {
       if (auto bad = flag(o.demo)) return *bad;
+    } else if (name == "--verbose" || name == "-v") {
+      if (auto bad = flag(o.verbose)) return *bad;
+    } else if (name == "--version") {
+      if (auto bad = flag(o.version)) return *bad;
     } else if (name == "--window" || name == "--assets" || name == "--pack" || name == "--store" ||
                name == "--seed" || name == "--script" || name == "--monkey") {
       const auto v = value();

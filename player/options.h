@@ -21,7 +21,9 @@ struct Options {
   bool headless = false;
   bool fullscreen = false;
   bool demo = false;
+  bool verbose = false;
   bool help = false;
+  bool version = false;
 };
 
 struct OptionsError {

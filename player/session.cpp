@@ -89,7 +89,8 @@ std::optional<std::string> Session::launch() {
   if (auto bad = prepareFolders()) return bad;
   e.random().seed(config.seed.value_or(display_ == Display::Headless ? 1 : clockSeed()));
   // Headless runs keep the log for the dump instead of flooding the terminal.
-  e.log().setEcho(display_ == Display::Window);
+  e.log().setEcho(display_ == Display::Window || config.verbose);
+  e.log().setEchoFrom(config.verbose ? eng::LogLevel::Debug : eng::LogLevel::Warn);
 
   const bool headless = display_ == Display::Headless;
   // A headless run draws no frames, only the odd canvas or screenshot: most of its pictures are
@@ -99,8 +100,8 @@ std::optional<std::string> Session::launch() {
                                   kWindowTitle);
   if (!window_ && !headless) return "cannot open a window (see the log line above)";
   if (!window_) e.setWindowSize(config.window);
-  windowPixels_ = config.window;
-  area_ = {0, 0, int(config.window.width), int(config.window.height)};
+  // Before the launch the game has the whole window, whose shape picks the design's.
+  resized();
   if (window_ && !headless) input_ = std::make_unique<WindowInput>(*this, config.lifecycle);
   opened();
 
@@ -113,6 +114,7 @@ std::optional<std::string> Session::launch() {
   launcher_();
   launchTime_ = e.time();
   // After the launch, which picks the design's shape by the window's.
+  placeGame();
   if (config.fullscreen) setFullscreen(true);
   return std::nullopt;
 }
@@ -120,7 +122,7 @@ std::optional<std::string> Session::launch() {
 void Session::frame(double dt) {
   if (input_) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) input_->handle(event, windowPixels_);
+    while (SDL_PollEvent(&event)) input_->handle(event, windowSize_);
   }
   eng::engine().step(dt);
   stepped(eng::engine().time());
@@ -191,8 +193,9 @@ void Session::foreground() {
   app->enteringForeground();
 }
 
-void Session::resized(eng::Size pixels) {
-  windowPixels_ = pixels;
+void Session::resized() {
+  windowSize_ = window_ ? WindowSize{window_->size(), window_->pixels()}
+                        : WindowSize{config.window, config.window};
   placeGame();
 }
 
@@ -201,19 +204,21 @@ SDL_Rect Session::gameAreaIn(eng::Size window) const {
 }
 
 void Session::placeGame() {
-  area_ = gameAreaIn(windowPixels_);
-  if (window_) window_->setScreenArea(fullscreen_ ? std::optional(area_) : std::nullopt);
+  area_ = gameAreaIn(windowSize_.pixels);
+  if (window_) window_->setScreenArea(area_);
   eng::engine().setWindowSize({float(area_.w), float(area_.h)});
+}
+
+bool Session::switchFullscreen(bool on) {
+  window_->setFullscreen(on);
+  return window_->fullscreen();
 }
 
 void Session::setFullscreen(bool on) {
   if (!window_ || window_->headless()) return;
-  window_->setFullscreen(on);
-  fullscreen_ = window_->fullscreen();
-  // The size-changed event comes later; the game fits itself now.
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_->sdl(), &w, &h);
-  resized({float(w), float(h)});
+  fullscreen_ = switchFullscreen(on);
+  // Where the window already has its new size the game fits now; else the size change will.
+  resized();
 }
 
 void Session::toggleFullscreen() {

@@ -41,6 +41,9 @@ struct SessionConfig {
   bool fullscreen = false;
   // Which window events send the game to the background and back.
   Lifecycle lifecycle = Lifecycle::Focus;
+  // Echoes every log line; otherwise a window echoes warnings and errors and a headless run
+  // nothing (the log keeps them all for the dump).
+  bool verbose = false;
 };
 
 // The game's name in the window's title bar.
@@ -90,7 +93,8 @@ class Session : public InputSink {
   void back() override;
   void background() override;
   void foreground() override;
-  void resized(eng::Size pixels) override;
+  // Asks the window for its size and fits the game into it again.
+  void resized() override;
   void toggleFullscreen() override;
   void quit() override { quit_ = true; }
 
@@ -110,7 +114,6 @@ class Session : public InputSink {
 
  protected:
   eng::GameWindow* window() const { return window_.get(); }
-  bool fullscreen() const { return fullscreen_; }
   // The host the platform handed over.
   Host* platformHost() const { return recordedHost_->host(); }
 
@@ -125,9 +128,12 @@ class Session : public InputSink {
   virtual void touched(eng::Vec2 /*design*/, bool /*down*/) {}
   // Draws over the game's picture.
   virtual void drawOver(eng::Renderer& /*renderer*/) {}
-  // Where in the window the game shows; the whole window (exact fit) unless a platform
-  // keeps the design's shape.
+  // Where in the window (in pixels) the game shows; the whole window (exact fit) unless a
+  // platform keeps the design's shape.
   virtual SDL_Rect gameAreaIn(eng::Size window) const;
+  // Asks the window for full screen, or back; whether it is in full screen now. The size
+  // follows in a size change.
+  virtual bool switchFullscreen(bool on);
 
  private:
   std::optional<std::string> prepareFolders();
@@ -143,7 +149,7 @@ class Session : public InputSink {
   RecordedHost* recordedHost_ = nullptr;
   std::string temporaryStore_;
   double launchTime_ = 0;
-  eng::Size windowPixels_;
+  WindowSize windowSize_;
   SDL_Rect area_{};
   bool fullscreen_ = false;
   bool quit_ = false, inBackground_ = false, touchDown_ = false;

@@ -6,6 +6,12 @@ namespace {
 bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
+
+eng::Vec2 pointsToPixels(int x, int y, const WindowSize& window) {
+  const auto scale = [](float pixels, float points) { return points > 0 ? pixels / points : 1; };
+  return {float(x) * scale(window.pixels.width, window.points.width),
+          float(y) * scale(window.pixels.height, window.points.height)};
+}
 }  // namespace
 
 WindowInput::WindowInput(InputSink& sink, Lifecycle lifecycle)
@@ -16,12 +22,12 @@ WindowInput::WindowInput(InputSink& sink, Lifecycle lifecycle)
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
 }
 
-void WindowInput::handle(const SDL_Event& event, eng::Size window) {
+void WindowInput::handle(const SDL_Event& event, const WindowSize& window) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
-      mouse(event);
+      mouse(event, window);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -33,7 +39,7 @@ void WindowInput::handle(const SDL_Event& event, eng::Size window) {
       if (event.key.keysym.sym == SDLK_F11) sink_.toggleFullscreen();
       break;
     case SDL_WINDOWEVENT:
-      windowEvent(event.window);
+      windowEvent(event.window, window);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       if (lifecycle_ == Lifecycle::AppEvents) toBackground();
@@ -50,14 +56,15 @@ void WindowInput::handle(const SDL_Event& event, eng::Size window) {
   }
 }
 
-void WindowInput::mouse(const SDL_Event& event) {
+void WindowInput::mouse(const SDL_Event& event, const WindowSize& window) {
   if (event.button.which == SDL_TOUCH_MOUSEID) return;
   if (event.type == SDL_MOUSEMOTION) {
-    if (mouseDown_) send(eng::TouchPhase::Moved, {float(event.motion.x), float(event.motion.y)});
+    if (mouseDown_)
+      send(eng::TouchPhase::Moved, pointsToPixels(event.motion.x, event.motion.y, window));
     return;
   }
   if (event.button.button != SDL_BUTTON_LEFT) return;
-  const eng::Vec2 at{float(event.button.x), float(event.button.y)};
+  const eng::Vec2 at = pointsToPixels(event.button.x, event.button.y, window);
   if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_ && !finger_) {
     mouseDown_ = true;
     send(eng::TouchPhase::Began, at);
@@ -67,9 +74,9 @@ void WindowInput::mouse(const SDL_Event& event) {
   }
 }
 
-void WindowInput::finger(const SDL_Event& event, eng::Size window) {
+void WindowInput::finger(const SDL_Event& event, const WindowSize& window) {
   const SDL_TouchFingerEvent& f = event.tfinger;
-  const eng::Vec2 at{f.x * window.width, f.y * window.height};
+  const eng::Vec2 at{f.x * window.pixels.width, f.y * window.pixels.height};
   if (event.type == SDL_FINGERDOWN) {
     // One touch at a time: later fingers (and the mouse meanwhile) are ignored.
     if (finger_ || mouseDown_) return;
@@ -102,7 +109,7 @@ void WindowInput::toBackground() {
   sink_.background();
 }
 
-void WindowInput::windowEvent(const SDL_WindowEvent& event) {
+void WindowInput::windowEvent(const SDL_WindowEvent& event, const WindowSize& window) {
   switch (event.event) {
     case SDL_WINDOWEVENT_LEAVE:
       // The pointer left with the button held: the touch is lost, as when a finger slides off.
@@ -110,7 +117,7 @@ void WindowInput::windowEvent(const SDL_WindowEvent& event) {
         mouseDown_ = false;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        send(eng::TouchPhase::Cancelled, {float(x), float(y)});
+        send(eng::TouchPhase::Cancelled, pointsToPixels(x, y, window));
       }
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -122,7 +129,7 @@ void WindowInput::windowEvent(const SDL_WindowEvent& event) {
       if (lifecycle_ == Lifecycle::Focus) sink_.foreground();
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      sink_.resized({float(event.data1), float(event.data2)});
+      sink_.resized();
       break;
     default:
       break;

@@ -15,6 +15,12 @@ namespace player {
 // events, since a system dialog takes the focus while the game stays in front.
 enum class Lifecycle { Focus, AppEvents };
 
+// The window's size in SDL's points, the mouse's unit, and in the pixels the game draws at; a
+// high-density screen has more pixels than points.
+struct WindowSize {
+  eng::Size points, pixels;
+};
+
 class InputSink {
  public:
   virtual ~InputSink() = default;
@@ -23,7 +29,9 @@ class InputSink {
   virtual void back() = 0;
   virtual void background() = 0;
   virtual void foreground() = 0;
-  virtual void resized(eng::Size pixels) = 0;
+  // The window's size changed; the sink asks the window for it, since an event's size can be
+  // in points or, without a window manager, plainly wrong.
+  virtual void resized() = 0;
   virtual void toggleFullscreen() = 0;
   virtual void quit() = 0;
 };
@@ -31,13 +39,12 @@ class InputSink {
 class WindowInput {
  public:
   WindowInput(InputSink& sink, Lifecycle lifecycle);
-  // window: the window's size in pixels.
-  void handle(const SDL_Event& event, eng::Size window);
+  void handle(const SDL_Event& event, const WindowSize& window);
 
  private:
-  void mouse(const SDL_Event& event);
-  void finger(const SDL_Event& event, eng::Size window);
-  void windowEvent(const SDL_WindowEvent& event);
+  void mouse(const SDL_Event& event, const WindowSize& window);
+  void finger(const SDL_Event& event, const WindowSize& window);
+  void windowEvent(const SDL_WindowEvent& event, const WindowSize& window);
   void send(eng::TouchPhase phase, eng::Vec2 at);
   void toBackground();
 

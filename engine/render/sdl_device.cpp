@@ -39,8 +39,10 @@ std::shared_ptr<SdlDevice> SdlDevice::open(int w, int h, bool headless, const ch
   std::shared_ptr<SdlDevice> d(new SdlDevice);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const Uint32 shown = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  // On a high-density screen the drawable has more pixels than the window has points: the game
+  // draws at the pixels so that text and pictures stay sharp.
   d->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                SDL_WINDOW_OPENGL | shown);
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | shown);
   if (!d->window_) {
     logf(LogLevel::Error, "render", "cannot open a %dx%d window: %s", w, h, SDL_GetError());
     return nullptr;

@@ -11,7 +11,8 @@ namespace eng {
 
 class SdlDevice {
  public:
-  // Opens a window of w × h pixels and an SDL renderer on it; null (and a log line) on failure.
+  // Opens a window of w × h points (pixels unless the screen is of high density) and an SDL
+  // renderer on it; null (and a log line) on failure.
   // Headless uses SDL's offscreen video driver, so no display is needed.
   static std::shared_ptr<SdlDevice> open(int w, int h, bool headless, const char* title);
   ~SdlDevice();

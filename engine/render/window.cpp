@@ -11,7 +11,7 @@ std::unique_ptr<GameWindow> GameWindow::open(int w, int h, bool headless,
   auto device = SdlDevice::open(w, h, headless, title.c_str());
   if (!device) return nullptr;
   std::unique_ptr<GameWindow> window(new GameWindow(std::move(device), headless));
-  engine().setWindowSize({float(w), float(h)});
+  engine().setWindowSize(window->pixels());
   window->attach();
   return window;
 }
@@ -32,6 +32,12 @@ void GameWindow::attach() {
 Size GameWindow::size() const {
   int w = 0, h = 0;
   SDL_GetWindowSize(device_->window(), &w, &h);
+  return {float(w), float(h)};
+}
+
+Size GameWindow::pixels() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(device_->renderer(), &w, &h);
   return {float(w), float(h)};
 }
 

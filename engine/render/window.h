@@ -39,7 +39,11 @@ class GameWindow {
   void present();
   bool saveScreenshot(const std::string& path);
   SDL_Window* sdl() const { return device_->window(); }
+  // In SDL's window points, the unit of the mouse's position.
   Size size() const;
+  // The drawable's pixels, what the game draws at: more than the points on a high-density
+  // screen.
+  Size pixels() const;
   bool headless() const { return headless_; }
   // False when only a renderer without custom blend factors could be made.
   bool drawsBlendFactors() const { return device_->blendFactors(); }

@@ -15,9 +15,10 @@ using eng::Vec2;
 
 constexpr int kPanelZ = 10, kBurstZ = 10;
 constexpr float kRegisterAfter = 2.0f;
-// A little smaller than his full size, so the top of his turban stays clear of the settings
-// row along the top edge.
-constexpr float kGroomScale = 0.9f;
+// Smaller than his full size and raised, so that his feet stand inside the bottom edge and the
+// top of his turban stays clear of the settings row along the top edge.
+constexpr float kGroomScale = 0.85f;
+constexpr Vec2 kGroomAt{0, 45};
 
 // Items 1, 4, 7 and 10 in the top slot.
 constexpr std::array<Vec2, 3> kSlots{{{678, 718}, {678, 533}, {678, 343}}};
@@ -81,7 +82,7 @@ void MenDressup::build() {
   background_ = createSprite(this, "GV_bg.png", screenCentre());
   guardNode = background_;
   settingPanel = addChild(SettingPanel::make(), kPanelZ);
-  groom_ = figure::addFrame(*this, {0, 0}, 0, kGroomScale);
+  groom_ = figure::addFrame(*this, kGroomAt, 0, kGroomScale);
   dresser_.dress(kCategories, groom::addGroom(*groom_));
   groom::restoreOutfit(dresser_.parts());
   CreateBottomPanel();

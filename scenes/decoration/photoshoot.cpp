@@ -13,8 +13,9 @@ namespace {
 constexpr int kPanelZ = 10, kFigureZ = 0, kButtonZ = 1;
 constexpr float kRegisterAfter = 2.0f;
 constexpr eng::Vec2 kButtonAt{708, 412};
-// The couple side by side: the groom a little smaller and to the right, the bride in front.
-constexpr eng::Vec2 kGroomAt{170, 0}, kBrideAt{-180, -70};
+// The couple side by side: the groom a little smaller and to the right, the bride in front;
+// their feet stand on one line of the grass.
+constexpr eng::Vec2 kGroomAt{170, 45}, kBrideAt{-180, -115};
 constexpr float kGroomScale = 0.8f;
 constexpr const char* kBackdrop = "PS_Bg_%d.png";
 }  // namespace

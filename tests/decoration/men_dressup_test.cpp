@@ -41,6 +41,21 @@ TEST_F(Groom, BlinksAFifthOfASecondEveryThreeAndAHalf) {
   EXPECT_EQ(lids->opacity(), 255);
 }
 
+// His feet stand inside the bottom edge and his turban stays below the settings row folded out.
+TEST_F(Groom, StandsWhollyOnTheScreenBelowTheSettingsRow) {
+  MenDressup& g = play<MenDressup>(kStage);
+  const auto world = [](const eng::Node& n, float x, float y) {
+    return n.parent()->toWorldSpace({x, y});
+  };
+  const eng::Sprite& trousers = *g.part(groom::Trousers);
+  EXPECT_GE(world(trousers, 0, trousers.boundingBox().minY()).y, 0) << "feet below the edge";
+  const eng::Sprite& turban = *g.part(groom::Turban);
+  const eng::Sprite& replay = *g.panel()->button(SettingPanel::Replay);
+  const eng::Vec2 folded = g.panel()->foldOutPosition(SettingPanel::Replay);
+  EXPECT_LT(world(turban, 0, turban.boundingBox().maxY()).y,
+            world(replay, 0, folded.y - replay.boundingBox().size.height / 2).y);
+}
+
 // Kurtas and turbans are shown as themselves, shrunk; every part has ten pieces on four pages.
 TEST_F(Groom, EveryPartPagesItsTenPiecesThreeAtATimeAtItsOwnScale) {
   MenDressup& g = start();

@@ -53,6 +53,18 @@ TEST_F(Photo, StraightFromTheMapTheBrideStandsInHerStartLookBesideTheGroom) {
   EXPECT_GT(at(p.backdropButton()), at(p.bride().character));
 }
 
+// Side by side on the grass: the bride's body and the groom's trousers end at the soles of
+// their feet, which stand on one line.
+TEST_F(Photo, TheCoupleStandsOnOneLine) {
+  const Photoshoot& p = play<Photoshoot>(kStage);
+  const auto soles = [](const eng::Node& n) {
+    return n.parent()->toWorldSpace({0, n.boundingBox().minY()}).y;
+  };
+  const float bride = soles(*p.bride().character->children().front());
+  const float groom = soles(*p.groomParts()[groom::Trousers]);
+  EXPECT_NEAR(bride, groom, 30);
+}
+
 TEST_F(Photo, TheFirstTapEndsTheStageAndTheBackdropsGoRoundFromOne) {
   Photoshoot& p = start();
   tapOn(*p.bride().character);

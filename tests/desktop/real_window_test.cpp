@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -7,6 +8,7 @@
 
 #include "desktop/session.h"
 #include "engine/picture_file.h"
+#include "engine/sprite.h"
 #include "tests/harness/harness.h"
 #include "tests/player/probe_scene.h"
 
@@ -59,24 +61,128 @@ TEST_F(RealWindow, AMouseClickInTheWindowArrivesAsATouch) {
   EXPECT_NEAR(seen[0].at.y, expected.y, 0.5);
 }
 
-// Xvfb has no window manager, so the X window itself keeps its size in full screen: the test
-// sees the player fit the game into the screen's size and take touches there; how the bars
-// draw is a drawing test of its own.
-TEST_F(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
-  session.wait(0.3);
+// A red picture over the whole design, on the probe's scene rather than its squeezed layer, so
+// that a screenshot shows where the game is.
+void paintTheDesignRed() {
+  const eng::Size design = eng::engine().view().designSize();
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, int(design.width), int(design.height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  auto sprite = eng::Sprite::create(std::make_shared<eng::Picture>(red), "red");
+  sprite->setPosition({design.width / 2, design.height / 2});
+  eng::engine().runningScene()->addChild(std::move(sprite));
+}
 
-  ASSERT_EQ(std::system("xdotool search --sync --name '^Wedding Day$' key --window %1 F11"), 0);
-  for (int i = 0; i < 300 && session.gameArea().h != 768; ++i) {
+// What a screenshot shows: its size, the box of its red pixels and whether all else is black.
+struct Shot {
+  int width = 0, height = 0;
+  SDL_Rect red{};
+  bool restBlack = true;
+};
+
+Shot take(player::Session& session) {
+  const std::string folder = testkit::makeTempFolder();
+  const std::string path = folder + "/shot.png";
+  const auto bad = session.screenshot(path);
+  std::string why;
+  const eng::PicturePtr picture = bad ? nullptr : eng::loadPicture(path, why);
+  testkit::removeFolder(folder);
+  if (!picture) {
+    ADD_FAILURE() << (bad ? *bad : why);
+    return {};
+  }
+  const SDL_Surface* s = picture->surface();
+  Shot shot{s->w, s->h};
+  int left = s->w, top = s->h, right = -1, bottom = -1;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      if (p[0] > 200 && p[1] < 50 && p[2] < 50) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+    }
+  shot.red = {left, top, right - left + 1, bottom - top + 1};
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      if (x >= left && x <= right && y >= top && y <= bottom) continue;
+      const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+      if (p[0] > 8 || p[1] > 8 || p[2] > 8) shot.restBlack = false;
+    }
+  return shot;
+}
+
+// A rectangle as X's geometry, "WxH+X+Y".
+std::string geometry(const SDL_Rect& r) {
+  return std::to_string(r.w) + "x" + std::to_string(r.h) + "+" + std::to_string(r.x) + "+" +
+         std::to_string(r.y);
+}
+
+// Frames until the game's area is the one expected, or for a few seconds.
+bool framesUntil(player::Session& session, const SDL_Rect& area) {
+  for (int i = 0; i < 600 && geometry(session.gameArea()) != geometry(area); ++i) {
     session.frame();
     SDL_Delay(5);
   }
+  return geometry(session.gameArea()) == geometry(area);
+}
+
+void xdotool(const std::string& command) {
+  const std::string line = "xdotool search --sync --name '^Wedding Day$' " + command;
+  ASSERT_EQ(std::system(line.c_str()), 0) << line;
+}
+
+// A user drags the window's edges (xdotool resizes the X window from outside): the portrait
+// game keeps its shape in the middle, never stretched, with black bars beside it.
+TEST_F(RealWindow, ResizedToAnyShapeTheGameKeepsItsShapeWithBarsBeside) {
+  paintTheDesignRed();
+  session.wait(0.3);
+  struct Case {
+    const char* what;
+    int width, height;
+    SDL_Rect area;
+  };
+  const Case cases[] = {
+      {"wide: bars left and right", 900, 400, {300, 0, 300, 400}},
+      {"tall: bars above and below", 300, 700, {0, 150, 300, 400}},
+      {"the design's shape: no bars", 384, 512, {0, 0, 384, 512}},
+  };
+  for (const Case& c : cases) {
+    xdotool("windowsize --sync %1 " + std::to_string(c.width) + " " + std::to_string(c.height));
+    EXPECT_TRUE(framesUntil(session, c.area)) << c.what << ": " << geometry(session.gameArea());
+    const Shot shot = take(session);
+    EXPECT_EQ(shot.width, c.width) << c.what;
+    EXPECT_EQ(shot.height, c.height) << c.what;
+    EXPECT_EQ(geometry(shot.red), geometry(c.area)) << c.what;
+    EXPECT_TRUE(shot.restBlack) << c.what;
+  }
+}
+
+TEST_F(RealWindow, TheWindowGetsNoSmallerThanItsMinimum) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_SetWindowSize(window, 60, 40);
+  // 240 x 240: the portrait game 180 wide in its middle.
+  EXPECT_TRUE(framesUntil(session, {30, 0, 180, 240})) << geometry(session.gameArea());
+}
+
+// Xvfb has no window manager: nobody grants SDL's full-screen request, so the player covers the
+// screen with the window itself, and puts it back on the second F11.
+TEST_F(RealWindow, F11WithoutAWindowManagerCoversTheScreenKeepingTheDesignsShapeAndBack) {
+  paintTheDesignRed();
+  session.wait(0.3);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &x, &y);
+
+  xdotool("key --window %1 F11");
   // The screen of Xvfb is 1024 x 768: the portrait game is 576 wide in its middle.
-  const SDL_Rect area = session.gameArea();
-  EXPECT_EQ(area.x, 224);
-  EXPECT_EQ(area.y, 0);
-  EXPECT_EQ(area.w, 576);
-  EXPECT_EQ(area.h, 768);
+  const SDL_Rect full{224, 0, 576, 768};
+  ASSERT_TRUE(framesUntil(session, full)) << geometry(session.gameArea());
   EXPECT_EQ(eng::engine().view().frameSize(), (eng::Size{576, 768}));
+  const Shot shot = take(session);
+  EXPECT_EQ(shot.width, 1024);
+  EXPECT_EQ(shot.height, 768);
+  EXPECT_EQ(geometry(shot.red), geometry(full));
+  EXPECT_TRUE(shot.restBlack);
 
   // The middle of the screen is the middle of the game, bars or not.
   session.touch(eng::TouchPhase::Began, {512, 384});
@@ -85,14 +191,19 @@ TEST_F(RealWindow, F11GoesFullScreenKeepingTheDesignsShapeAndBack) {
   const eng::Vec2 expected = probe::layer().toNodeSpace({384, 512});
   EXPECT_NEAR(seen[0].at.x, expected.x, 0.5);
   EXPECT_NEAR(seen[0].at.y, expected.y, 0.5);
+  session.touch(eng::TouchPhase::Ended, {512, 384});
 
-  // Back in a window the game fills it again (whatever size the window manager gives it).
-  session.toggleFullscreen();
-  session.wait(0.3);
-  int w = 0, h = 0;
-  SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
-  EXPECT_EQ(session.gameArea().x, 0);
-  EXPECT_EQ(eng::engine().view().frameSize(), (eng::Size{float(w), float(h)}));
+  xdotool("key --window %1 F11");
+  const SDL_Rect windowed{0, 0, 384, 512};
+  ASSERT_TRUE(framesUntil(session, windowed)) << geometry(session.gameArea());
+  const Shot back = take(session);
+  EXPECT_EQ(back.width, 384);
+  EXPECT_EQ(back.height, 512);
+  EXPECT_EQ(geometry(back.red), geometry(windowed));
+  int xAfter = 0, yAfter = 0;
+  SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &xAfter, &yAfter);
+  EXPECT_EQ(xAfter, x);
+  EXPECT_EQ(yAfter, y);
 }
 
 // The self-playing demo's finger: the mouse pointer goes, and the hand is drawn at the touch,

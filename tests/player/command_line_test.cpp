@@ -15,6 +15,7 @@ TEST(CommandLine, HelpAndBadInputEndBeforeAnyRun) {
   };
   const Case cases[] = {
       {{"--help"}, player::kRunOk, "usage: wedding", ""},
+      {{"--version"}, player::kRunOk, "wedding " WEDDING_VERSION "\n", ""},
       {{"--bogus"}, player::kRunBadInput, "", "wedding: unknown option --bogus"},
       {{"--script", "/nonexistent/walk.script"}, player::kRunBadInput, "", "walk.script"},
   };
@@ -43,11 +44,14 @@ TEST(CommandLine, OptionsChangeOnlyWhatTheyGive) {
   EXPECT_EQ(device.store, "/data/wedding");
   EXPECT_EQ(device.seed, 9u);
   EXPECT_EQ(device.assets, "art");
+  EXPECT_FALSE(device.verbose);
 
-  const auto given = player::readRequest({"--window", "600x800", "--store", "st"}, out, err);
+  const auto given =
+      player::readRequest({"--window", "600x800", "--store", "st", "--verbose"}, out, err);
   player::applyOptions(std::get<player::Request>(given).options, device);
   EXPECT_EQ(device.window.width, 600);
   EXPECT_EQ(device.store, "st");
+  EXPECT_TRUE(device.verbose);
 }
 
 }  // namespace

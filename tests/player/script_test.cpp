@@ -142,7 +142,7 @@ TEST(PlayerOptions, BadOptionsGetOneLineEach) {
 TEST(PlayerOptions, ReadsEveryOption) {
   const auto parsed =
       player::parseOptions({"--window=1280x720", "--assets", "art", "--store", "st", "--seed", "7",
-                            "--headless", "--script", "a", "--fullscreen", "--demo"});
+                            "--headless", "--script", "a", "--fullscreen", "--demo", "-v"});
   const auto* o = std::get_if<player::Options>(&parsed);
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->window, (eng::Size{1280, 720}));
@@ -153,6 +153,7 @@ TEST(PlayerOptions, ReadsEveryOption) {
   EXPECT_EQ(o->script, "a");
   EXPECT_TRUE(o->fullscreen);
   EXPECT_TRUE(o->demo);
+  EXPECT_TRUE(o->verbose);
 }
 
 }  // namespace

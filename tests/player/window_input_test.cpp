@@ -21,7 +21,7 @@ class Heard final : public player::InputSink {
   void back() override { lines.push_back("back"); }
   void background() override { lines.push_back("background"); }
   void foreground() override { lines.push_back("foreground"); }
-  void resized(eng::Size) override { lines.push_back("resized"); }
+  void resized() override { lines.push_back("resized"); }
   void toggleFullscreen() override { lines.push_back("fullscreen"); }
   void quit() override { lines.push_back("quit"); }
 };
@@ -53,7 +53,22 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
   return e;
 }
 
-constexpr eng::Size kWindow{1000, 2000};
+SDL_Event mouseButton(Uint32 type, int x, int y) {
+  SDL_Event e = ofType(type);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+  SDL_Event e = ofType(SDL_MOUSEMOTION);
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+constexpr player::WindowSize kWindow{{1000, 2000}, {1000, 2000}};
 
 TEST(WindowInput, TheDesktopFollowsTheFocusAndThePhoneTheAppEvents) {
   struct Case {
@@ -77,6 +92,8 @@ TEST(WindowInput, TheDesktopFollowsTheFocusAndThePhoneTheAppEvents) {
       {Lifecycle::AppEvents, ofType(SDL_APP_TERMINATING), "quit"},
       {Lifecycle::Focus, keyUp(SDLK_ESCAPE), "back"},
       {Lifecycle::Focus, ofType(SDL_QUIT), "quit"},
+      {Lifecycle::Focus, windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), "resized"},
+      {Lifecycle::Focus, keyUp(SDLK_F11), "fullscreen"},
   };
   for (const Case& c : cases) {
     Heard heard;
@@ -105,6 +122,33 @@ TEST(WindowInput, LeavingWithAFingerDownCancelsTheTouchWhereItLastWas) {
     EXPECT_EQ(heard.lines,
               (std::vector<std::string>{"began 100,200", "moved 200,600", "cancelled 200,600",
                                         "background", "began 400,800"}));
+  }
+}
+
+// The mouse reports points; on a high-density screen the game's pixels are more.
+TEST(WindowInput, TheMouseAndFingersArriveAtTheDrawnPixels) {
+  struct Case {
+    const char* what;
+    player::WindowSize window;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"as many pixels as points",
+       {{400, 500}, {400, 500}},
+       {"began 100,150", "moved 120,170", "ended 130,180", "began 40,100", "ended 40,100"}},
+      {"two pixels a point",
+       {{400, 500}, {800, 1000}},
+       {"began 200,300", "moved 240,340", "ended 260,360", "began 80,200", "ended 80,200"}},
+  };
+  for (const Case& c : cases) {
+    Heard heard;
+    player::WindowInput input(heard, Lifecycle::Focus);
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 150), c.window);
+    input.handle(mouseMotion(120, 170), c.window);
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, 130, 180), c.window);
+    input.handle(finger(SDL_FINGERDOWN, 3, 0.1f, 0.2f), c.window);
+    input.handle(finger(SDL_FINGERUP, 3, 0.1f, 0.2f), c.window);
+    EXPECT_EQ(heard.lines, c.heard) << c.what;
   }
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "pack_fixture.h"
 #include "params.h"
@@ -24,24 +26,53 @@ TEST(Backdrops, EachNamesASceneOfTheGenerator) {
   EXPECT_GT(backdrops, 0);
 }
 
-// A table's foot reaches the floor, which begins `floor` of the height above the bottom.
-TEST(Backdrops, TablesStandOnTheFloor) {
-  int tables = 0;
+// A backdrop's records under `key` ("a:b:c,d:e:f"), split into their fields, with the row of
+// the file where its floor begins (`floor` of the height above the bottom); returns how many.
+int ForEachRecord(const std::string& key,
+                  const std::function<void(const Entry&, double horizon,
+                                           const std::vector<std::string>& fields)>& check) {
+  int records = 0;
   for (const auto& e : ProjectPack().manifest.entries) {
     const Params p(e.params);
-    if (e.kind != "bg" || !p.Has("tables")) continue;
+    if (e.kind != "bg" || !p.Has(key)) continue;
     const double horizon = e.height * (1 - p.Num("floor", .3));
-    std::stringstream list(p.Str("tables"));
-    for (std::string table; std::getline(list, table, ',');) {
-      double x, top, width, height;
-      char colon;
-      std::stringstream fields(table);
-      ASSERT_TRUE(fields >> x >> colon >> top >> colon >> width >> colon >> height) << table;
-      EXPECT_GE(top + height, horizon) << e.name << ": the table at " << x << " floats";
-      ++tables;
+    std::stringstream list(p.Str(key));
+    for (std::string record; std::getline(list, record, ',');) {
+      std::vector<std::string> fields;
+      std::stringstream in(record);
+      for (std::string field; std::getline(in, field, ':');) fields.push_back(field);
+      check(e, horizon, fields);
+      ++records;
     }
   }
+  return records;
+}
+
+double Number(const std::vector<std::string>& fields, size_t i) {
+  return i < fields.size() ? std::atof(fields[i].c_str()) : -1;
+}
+
+// A table's foot reaches the floor.
+TEST(Backdrops, TablesStandOnTheFloor) {
+  const int tables = ForEachRecord("tables", [](const Entry& e, double horizon, const auto& t) {
+    ASSERT_EQ(t.size(), 4u) << e.name << ": X:TOP:W:H";
+    EXPECT_GE(Number(t, 1) + Number(t, 3), horizon)
+        << e.name << ": the table at " << t[0] << " floats";
+  });
   EXPECT_GT(tables, 0);
+}
+
+// A figure drawn into a backdrop stands on its floor, wholly inside the picture, unless it is
+// shown on a call (waist-up in a window): its head centre is 0.885 of its height above its feet.
+TEST(Backdrops, FiguresStandOnTheFloorOrAreOnACall) {
+  const int figures = ForEachRecord("figures", [](const Entry& e, double horizon, const auto& f) {
+    ASSERT_GE(f.size(), 4u) << e.name << ": WHO:X:Y:H";
+    if (f.size() > 4 && f[4] == "call") return;
+    const double feet = Number(f, 2) + .885 * Number(f, 3);
+    EXPECT_GE(feet, horizon) << e.name << ": " << f[0] << " floats above the floor";
+    EXPECT_LE(feet, e.height) << e.name << ": " << f[0] << " is cut off by the bottom edge";
+  });
+  EXPECT_GT(figures, 0);
 }
 
 }  // namespace

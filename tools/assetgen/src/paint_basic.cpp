@@ -200,8 +200,10 @@ double Field(const std::vector<std::string>& r, size_t i) {
   return i < r.size() ? std::atof(r[i].c_str()) : 0;
 }
 
-// "groom:X:Y:H,bride:X:Y:H": standing figures H tall whose head centres (where their eyes are)
-// sit at pixel (X, Y) of the file, so a scene's blinking eyelids can land on their faces.
+// "groom:X:Y:H,bride:X:Y:H[:call]": standing figures H tall whose head centres (where their eyes
+// are) sit at pixel (X, Y) of the file, so a scene's blinking eyelids can land on their faces;
+// "call" shows the figure waist-up in a video-call window, for one who would stand below the
+// picture's foot.
 void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
   for (const auto& f : Records(list)) {
     const bool groom = !f.empty() && f[0] == "groom";
@@ -209,9 +211,12 @@ void PaintBackgroundFigures(const std::string& list, Canvas& cv) {
     const double x = Field(f, 1), headY = Field(f, 2) * cv.squeeze();
     const double h = Field(f, 3) * cv.squeeze();
     if (h <= 0) continue;
-    // A figure's head centre stands 0.885 of its height above its feet.
-    DrawPerson(cv, groom ? Person::kGroom : Person::kBride, x, headY + h * .885, h,
-               ColorByName(groom ? "cream" : "rose"));
+    const Person who = groom ? Person::kGroom : Person::kBride;
+    const Rgb outfit = ColorByName(groom ? "cream" : "rose");
+    if (f.size() > 4 && f[4] == "call")
+      DrawPersonOnCall(cv, who, x, headY, h, outfit);
+    else  // a figure's head centre stands 0.885 of its height above its feet
+      DrawPerson(cv, who, x, headY + h * .885, h, outfit);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "people.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "scenery.h"
 
 namespace assetgen {
 namespace {
@@ -252,6 +255,33 @@ void DrawSeatedPerson(Canvas& cv, Person who, Point eyes, double r, const Rgb& o
         DrawCastHead(pen, who, 0, !bride);  // her tilak takes the maang tikka's place
       },
       kTallHead);
+}
+
+void DrawPersonOnCall(Canvas& cv, Person who, double cx, double eyes_y, double height,
+                      const Rgb& outfit) {
+  cairo_t* cr = cv.cr();
+  // The window's foot stays a little above the picture's bottom edge, below the waist.
+  const double w = height * .38, x0 = cx - w / 2, top = eyes_y - height * .19;
+  const double foot = std::min(cv.height() - height * .05, eyes_y + height * .45);
+  const double bezel = height * .028, r = height * .06;
+  const Rgb case_colour = ColorByName("navy");
+  WithDropShadow(
+      cv,
+      [&] {
+        cv.RoundRect(x0 - bezel, top - bezel, w + 2 * bezel, foot - top + 2 * bezel, r + bezel);
+        LitFillOutlined(cv, case_colour, OutlineWidth(cv));
+        cairo_save(cr);  // the caller's own room, seen through the screen
+        cv.RoundRect(x0, top, w, foot - top, r);
+        cairo_clip(cr);
+        Wall(cv, ColorByName("peach").Lighter(.3), ColorByName("blush"), foot, 0);
+        DrawPerson(cv, who, cx, eyes_y + height * kEyesAbove, height, outfit);
+        cairo_restore(cr);
+        cv.Ellipse(cx, top - bezel / 2, bezel * .22, bezel * .22);  // the front camera
+        cv.Fill(case_colour.Lighter(.4));
+        cv.RoundRect(x0 - bezel, top - bezel, w + 2 * bezel, (foot - top) * .4, r + bezel);
+        Gloss(cv, .12);
+      },
+      0, 5, 8, .35);
 }
 
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 #include "shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -35,6 +36,44 @@ void Petals(Canvas& cv, double cx, double cy, double r, const Rgb& c, int n) {
   }
   cv.Ellipse(cx, cy, r * 0.35, r * 0.35);
   Body(cv, ColorByName("gold"), .7);
+}
+
+// A pointing hand seen from its back, the round of its index finger's tip centred on `tip` and
+// the hand turned by `turn` (radians, 0 pointing straight up); `u` is the palm's width. The other
+// fingers curl under the knuckles, the thumb rests against them and a gold bangle sits at the
+// wrist.
+void PointingHand(Canvas& cv, const Rgb& skin, Point tip, double turn, double u) {
+  cairo_t* cr = cv.cr();
+  cairo_save(cr);
+  cairo_translate(cr, tip.x, tip.y);
+  cairo_rotate(cr, turn);
+  cairo_translate(cr, 0, -.14 * u);
+  auto capsule = [&](double x0, double y0, double x1, double y1, double r) {
+    cv.Capsule({x0 * u, y0 * u}, {x1 * u, y1 * u}, r * u);
+  };
+  cv.RoundRect(-.2 * u, .72 * u, .95 * u, .92 * u, .3 * u);  // the palm
+  Body(cv, skin);
+  for (int f = 0; f < 3; ++f) {  // the curled fingers, one above the other's knuckle
+    const double x = .26 + f * .17;
+    capsule(x, .82 + f * .03, x + .06, 1.08 + f * .03, .1);
+    Body(cv, skin.Darker(.04 * f), .8);
+  }
+  capsule(-.16, 1.34, 0, 1.02, .1);  // the thumb
+  Body(cv, skin);
+  capsule(0, .14, .02, .95, .14);  // the index finger
+  Body(cv, skin);
+  cv.Ellipse(.005 * u, .14 * u, .08 * u, .07 * u);  // its nail
+  cv.Fill(skin.Lighter(.45), .8);
+  for (int k = 0; k < 2; ++k) {  // its knuckle creases
+    cairo_move_to(cr, -.07 * u, (.42 + k * .07) * u);
+    cairo_line_to(cr, .08 * u, (.42 + k * .07) * u);
+  }
+  cv.Stroke(skin.Darker(.3), OutlineWidth(cv) * .6, .6);
+  cv.RoundRect(-.22 * u, 1.5 * u, .99 * u, .18 * u, .09 * u);  // the bangle
+  Body(cv, ColorByName("gold"));
+  cv.RoundRect(-.22 * u, 1.5 * u, .99 * u, .09 * u, .05 * u);
+  Gloss(cv, .35);
+  cairo_restore(cr);
 }
 
 const std::map<std::string, Fn>& Library() {
@@ -560,15 +599,47 @@ const std::map<std::string, Fn>& Library() {
          Body(cv, ColorByName("yellow"), .5);
          cairo_restore(cv.cr());
        }},
+      // A head of long hair parted in the middle, framing a face, with a shine on the crown.
       {"hair",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         cv.Ellipse(b.cx(), b.y + b.h * .42, b.w * .36, b.h * .36);
+         cairo_t* cr = cv.cr();
+         const double cx = b.cx(), top = b.y + b.h * .06, foot = b.y + b.h * .94;
+         const double half = b.w * .3;
+         const double side = b.y + b.h * .42;
+         cairo_move_to(cr, cx - half, foot);  // the hair behind the face, past the shoulders
+         cairo_line_to(cr, cx - half * 1.05, side);
+         cairo_curve_to(cr, cx - half * 1.05, b.y + b.h * .16, cx - half * .6, top, cx, top);
+         cairo_curve_to(cr, cx + half * .6, top, cx + half * 1.05, b.y + b.h * .16,
+                        cx + half * 1.05, side);
+         cairo_line_to(cr, cx + half, foot);
+         cairo_curve_to(cr, cx + half * .5, foot - b.h * .07, cx - half * .5, foot - b.h * .07,
+                        cx - half, foot);
+         cairo_close_path(cr);
          Body(cv, c);
-         cv.Capsule({b.cx() + b.w * .2, b.y + b.h * .5}, {b.cx() + b.w * .25, b.y + b.h * .92},
-                    b.m() * .1);
-         Body(cv, c);
-         cv.Ellipse(b.cx(), b.y + b.h * .5, b.w * .24, b.h * .26);
-         Body(cv, ColorByName("skin"));
+         cv.Ellipse(cx, b.y + b.h * .57, b.w * .15, b.h * .24);
+         Body(cv, ColorByName("skin"), .8);
+         // the fringe, swept to either side of the parting, over the top of the forehead
+         const double parting = b.y + b.h * .37;
+         cairo_move_to(cr, cx, parting);
+         cairo_curve_to(cr, cx - b.w * .08, b.y + b.h * .35, cx - b.w * .16, b.y + b.h * .4,
+                        cx - b.w * .18, b.y + b.h * .56);
+         cairo_curve_to(cr, cx - b.w * .24, b.y + b.h * .3, cx - b.w * .12, b.y + b.h * .14, cx,
+                        b.y + b.h * .14);
+         cairo_curve_to(cr, cx + b.w * .12, b.y + b.h * .14, cx + b.w * .24, b.y + b.h * .3,
+                        cx + b.w * .18, b.y + b.h * .56);
+         cairo_curve_to(cr, cx + b.w * .16, b.y + b.h * .4, cx + b.w * .08, b.y + b.h * .35, cx,
+                        parting);
+         cairo_close_path(cr);
+         Body(cv, c.Lighter(.15), .6);
+         for (int s = -1; s <= 1; s += 2) {  // strands down the locks
+           cairo_move_to(cr, cx + s * b.w * .22, b.y + b.h * .4);
+           cairo_curve_to(cr, cx + s * b.w * .26, b.y + b.h * .6, cx + s * b.w * .24,
+                          b.y + b.h * .75, cx + s * b.w * .25, foot - b.h * .04);
+         }
+         cv.Stroke(c.Lighter(.3), OutlineWidth(cv) * .7, .7);
+         cairo_new_sub_path(cr);  // the shine on the crown
+         cairo_arc(cr, cx - b.w * .04, b.y + b.h * .3, b.w * .19, M_PI * 1.1, M_PI * 1.45);
+         cv.Stroke(ColorByName("white"), OutlineWidth(cv) * 1.6, .45);
        }},
       // A lehenga: a fitted blouse over a flared skirt with a gold border.
       {"dress",
@@ -639,22 +710,16 @@ const std::map<std::string, Fn>& Library() {
        }},
       {"hand",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         // an index finger whose tip is the picture's top-left corner
-         cv.Capsule({b.x + b.w * .1, b.y + b.h * .08}, {b.x + b.w * .45, b.y + b.h * .5},
-                    b.m() * .1);
-         Body(cv, c);
-         cv.RoundRect(b.x + b.w * .35, b.y + b.h * .4, b.w * .55, b.h * .55, b.m() * .2);
-         Body(cv, c);
+         // the index finger's tip is the picture's top-left corner, the wrist at the lower right
+         PointingHand(cv, c, {b.x + b.w * .1, b.y + b.h * .08}, -.61, b.w * .55);
        }},
       {"finger",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
-         // a hand with the index finger up; the fingertip is near the top-left
-         cv.Capsule({b.x + b.w * .25, b.y + b.h * .12}, {b.x + b.w * .3, b.y + b.h * .55},
-                    b.w * .11);
-         Body(cv, c);
-         cv.RoundRect(b.x + b.w * .18, b.y + b.h * .45, b.w * .62, b.h * .5, b.w * .2);
-         Body(cv, c);
-         cv.Ellipse(b.x + b.w * .25, b.y + b.h * .1, b.w * .06, b.w * .06);
+         // a hand with the index finger up, its tip near the top-left, red with kumkum
+         const Point tip{b.x + b.w * .25, b.y + b.h * .12};
+         const double u = std::min(b.w * .95, b.h * .88 / 1.6);
+         PointingHand(cv, c, tip, 0, u);
+         cv.Ellipse(tip.x, tip.y, u * .09, u * .09);
          cv.Fill(ColorByName("red"));
        }},
       {"sindoor",
@@ -743,6 +808,14 @@ const std::map<std::string, Fn>& Library() {
          Body(cv, c);
          cv.RoundRect(b.x + b.w * .34, b.y + b.h * .16, b.w * .32, b.h * .6, 4);
          cv.Fill(ColorByName("sky"));
+         // a call on the screen: the caller's round picture and the green answer button
+         const double r = b.w * .09;
+         cv.Ellipse(b.cx(), b.y + b.h * .34, r, r);
+         Body(cv, ColorByName("rose"), .6);
+         cv.Ellipse(b.cx(), b.y + b.h * .31, r * .42, r * .42);
+         cv.Fill(ColorByName("skin"));
+         cv.Ellipse(b.cx(), b.y + b.h * .64, r * .6, r * .6);
+         Body(cv, ColorByName("green"), .6);
        }},
       {"dryer",
        [](Canvas& cv, const Rgb& c, const Box& b, int) {
