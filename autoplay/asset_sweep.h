@@ -2,7 +2,8 @@
 // gives the names it uses, then once for each of those names with that one file hidden (the pack
 // read through a source that hides it). Every hidden-file run must end as the whole run does:
 // the script's expectations hold, the same scenes follow each other, and the hidden name is in
-// the missing list.
+// the missing list. In damage mode each name is instead emptied, cut to a third and replaced by
+// noise of its size, in turn, and each of those runs must end the same way.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,8 @@ struct SweepConfig {
   size_t sample = 0;
   // A fresh headless session with the platform's host, for every run.
   std::function<std::unique_ptr<Session>()> makeSession;
+  // Damage each name three ways instead of hiding it.
+  bool damage = false;
 };
 
 // kRunOk when every run ended as the whole run does; a line for each one that did not.

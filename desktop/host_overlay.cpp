@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/font_check.h"
 
 namespace desktop {
 
@@ -35,11 +36,14 @@ std::string overlayCaption(const DesktopHost::Overlay& overlay) {
 HostOverlay::HostOverlay() {
   auto& assets = eng::engine().assets();
   font_ = {assets.sourceOf(kCaptionFont), kCaptionFont};
-  // Without it the veil still shows, with no caption; the missing list says why.
-  if (!font_)
+  // Without it the veil still shows, with no caption; the missing list says why. A font cut
+  // short opens, and would draw empty captions.
+  if (!font_) {
     assets.reportMissing(kCaptionFont, "font");
-  else if (!font())
+  } else if (!eng::drawsPrintableAscii(font())) {
     assets.reportMissing(kCaptionFont, "font", "cannot be read as a font");
+    font_ = {};
+  }
 }
 
 TTF_Font* HostOverlay::font() const {

@@ -6,6 +6,7 @@
 #include "autoplay/monkey/monkey.h"
 #include "desktop/demo.h"
 #include "desktop/fitting_window.h"
+#include "desktop/keep_gl_driver.h"
 #include "desktop/session.h"
 #include "player/command_line.h"
 #include "player/stop_signals.h"
@@ -18,9 +19,16 @@ bool hasDisplay() {
   return false;
 }
 
+// Runs before any library's start-up code and before main, so a stop signal in the program's
+// first milliseconds ends it as a later one does instead of killing it outright.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const catchStopSignalsFirst)(int, char**,
+                                                                                  char**) =
+    [](int, char**, char**) { player::catchStopSignals(); };
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::keepGlDriverLoaded();
   const auto read =
       player::readRequest(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&read)) return *status;
@@ -33,7 +41,6 @@ int main(int argc, char** argv) {
       static std::ostream nowhere(nullptr);  // what the desktop host would open, nobody reads
       return std::make_unique<desktop::Session>(player::Display::Headless, nowhere);
     };
-    player::catchStopSignals();
     return player::statusAfterRun(player::runMonkey(monkey, std::cout));
   }
 
@@ -43,7 +50,6 @@ int main(int argc, char** argv) {
   session.config.window = headless ? eng::Size{768, 1024} : desktop::fittingWindowSize();
   player::applyOptions(request.options, session.config);
 
-  player::catchStopSignals();
   if ((request.options.demo || headless) && !request.script)
     return player::statusAfterRun(desktop::runDemo(session, "out", std::cout));
   return player::play(session, request, std::cerr);

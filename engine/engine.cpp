@@ -268,11 +268,17 @@ void Engine::post(std::function<void()> fn) {
   posted_.push_back(std::move(fn));
 }
 
+void Engine::post(const std::string& name, std::function<void()> fn) {
+  std::lock_guard lock(postedMutex_);
+  if (postedNames_.insert(name).second) posted_.push_back(std::move(fn));
+}
+
 void Engine::drainPosted() {
   std::vector<std::function<void()>> work;
   {
     std::lock_guard lock(postedMutex_);
     work.swap(posted_);
+    postedNames_.clear();
   }
   for (auto& fn : work) fn();
 }

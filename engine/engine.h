@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class Engine {
   void setAudio(std::unique_ptr<Audio> a) { audio_ = std::move(a); }
   // Opened on first use, in the writable folder.
   SettingsStore& store();
+  // Whether anything opened the store yet: one that was never opened has nothing to write.
+  bool hasStore() const { return store_ != nullptr; }
   Renderer& renderer() { return *renderer_; }
   void setRenderer(std::unique_ptr<Renderer> r);
 
@@ -113,6 +116,9 @@ class Engine {
 
   // Thread-safe: runs fn on the engine thread at the start of the next step.
   void post(std::function<void()> fn);
+  // The same, queued once per name: while work of that name waits, more of it is not queued, so
+  // a caller that posts in a loop holds one entry, not one per call.
+  void post(const std::string& name, std::function<void()> fn);
 
  private:
   void finishTransition();
@@ -150,6 +156,7 @@ class Engine {
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::set<std::string> postedNames_;
 };
 
 Engine& engine();

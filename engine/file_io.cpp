@@ -1,12 +1,18 @@
 #include "engine/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace eng {
 
@@ -30,6 +36,74 @@ bool writeAll(int fd, std::string_view data) {
 std::string folderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string baseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// mkostemp's pattern: six letters it fills in.
+constexpr const char* kTemporarySuffix = ".tmp-XXXXXX";
+
+// An advisory lock on the target's folder, so two writers of one file take turns. A writer that
+// cannot have it within kLockWait gives up instead of hanging.
+class FolderLock {
+ public:
+  static constexpr auto kLockWait = std::chrono::seconds(5);
+
+  explicit FolderLock(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) {
+      why_ = folder + ": " + std::strerror(errno);
+      return;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > giveUp) {
+        why_ = errno == EWOULDBLOCK ? folder + " stayed locked by another writer for 5 s"
+                                    : folder + ": " + std::strerror(errno);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    held_ = true;
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool held() const { return held_; }
+  int fd() const { return fd_; }
+  const std::string& why() const { return why_; }
+
+ private:
+  int fd_;
+  bool held_ = false;
+  std::string why_;
+};
+
+// Under the lock no other writer is at work, so a temporary file of this target is what a killed
+// writer left behind.
+void removeLeftTemporaries(int folder, const std::string& path) {
+  const std::string prefix = baseName(path) + ".tmp-";
+  const size_t length = prefix.size() + 6;
+  const int scan = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (scan < 0) return;
+  DIR* dir = ::fdopendir(scan);
+  if (!dir) {
+    ::close(scan);
+    return;
+  }
+  std::vector<std::string> left;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == length && name.compare(0, prefix.size(), prefix) == 0) left.push_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : left) ::unlinkat(folder, name.c_str(), 0);
 }
 
 }  // namespace
@@ -86,20 +160,27 @@ std::optional<std::string> readFile(const std::string& path, size_t maxBytes, st
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& why) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  const FolderLock lock(folderOf(path));
+  if (!lock.held()) {
+    why = lock.why();
+    return false;
+  }
+  removeLeftTemporaries(lock.fd(), path);
+  // A name of its own, created exclusively: whatever sits at another name (a FIFO, a link, a
+  // folder) is never opened or written through.
+  std::string temp = path + kTemporarySuffix;
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
   if (fd >= 0 && ::close(fd) != 0 && ok) ok = false, err = errno;
   if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
-    ::unlink(temp.c_str());
+    if (fd >= 0) ::unlink(temp.c_str());
     why = std::strerror(err);
     return false;
   }
   // The rename itself must reach the disk too.
-  const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) ::fsync(dir), ::close(dir);
+  ::fsync(lock.fd());
   return true;
 }
 

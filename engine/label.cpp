@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/font_check.h"
 #include "engine/renderer.h"
 #include "engine/sources/folder_source.h"
 
@@ -37,11 +38,11 @@ TTF_Font* openFont(const FontFile& file, int size) {
   return engine().assets().fonts().open(file, size);
 }
 
-// The assets' font file of that name if it opens; a file that is there but is no font is
-// reported.
+// The assets' font file of that name if it opens and draws; a file that is there but is no
+// font, or is damaged, is reported.
 FontFile usableFont(const std::string& name) {
   const FontFile file{engine().assets().sourceOf(name), name};
-  if (!file || openFont(file, kProbeSize)) return file;
+  if (!file || drawsPrintableAscii(openFont(file, kProbeSize))) return file;
   engine().assets().reportMissing(name, "font", "cannot be read as a font");
   return {};
 }

@@ -24,6 +24,10 @@ const char* levelName(LogLevel l) {
 }  // namespace
 
 void Log::write(LogLevel level, const std::string& tag, const std::string& text) {
+  if (entries_.size() == kKeptLines) {
+    entries_.pop_front();
+    ++dropped_;
+  }
   entries_.push_back({clock_ ? *clock_ : 0.0, tag, level, text});
   if (echo_ && level >= echoFrom_)
     std::fprintf(stderr, "%s/%s: %s\n", levelName(level), tag.c_str(), text.c_str());

@@ -1,9 +1,11 @@
-// The engine's log: printf-style lines with a tag and a level, kept in memory for tests and
-// the state dump, and echoed to standard error from a level up (every line unless told).
+// The engine's log: printf-style lines with a tag and a level, echoed to standard error from a
+// level up (every line unless told). The latest kKeptLines stay in memory for tests and the
+// state dump; older ones are only counted, so a long run holds a bounded log.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -18,17 +20,25 @@ struct LogEntry {
 
 class Log {
  public:
+  static constexpr size_t kKeptLines = 10000;
+
   void write(LogLevel level, const std::string& tag, const std::string& text);
-  const std::vector<LogEntry>& entries() const { return entries_; }
+  const std::deque<LogEntry>& entries() const { return entries_; }
+  // Lines that left the memory to make room for later ones.
+  size_t dropped() const { return dropped_; }
   bool contains(const std::string& text) const;
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    dropped_ = 0;
+  }
   void setEcho(bool on) { echo_ = on; }
   // Lines below this level stay in the log without being echoed.
   void setEchoFrom(LogLevel least) { echoFrom_ = least; }
   void setClock(const double* seconds) { clock_ = seconds; }
 
  private:
-  std::vector<LogEntry> entries_;
+  std::deque<LogEntry> entries_;
+  size_t dropped_ = 0;
   bool echo_ = true;
   LogLevel echoFrom_ = LogLevel::Debug;
   const double* clock_ = nullptr;

@@ -10,11 +10,10 @@
 #include <string_view>
 
 #include "engine/assets.h"
+#include "engine/picture_header.h"
 
 namespace eng {
 
-constexpr int kMaxPictureSide = 8192;
-constexpr long kMaxPicturePixels = 4096L * 4096L;
 constexpr size_t kMaxPictureFileBytes = 64u << 20;
 
 // The decoded picture, or null with why set.

@@ -40,26 +40,32 @@ void SettingsStore::load() {
          path_.c_str(), why.c_str());
     return;
   }
+  if (text && text->find_first_not_of(" \t\r\n") == std::string::npos) {
+    logf(LogLevel::Error, "store", "settings file %s is empty; starting empty", path_.c_str());
+    return;
+  }
   ParsedSettings parsed = text ? parseSettings(*text) : ParsedSettings{};
   if (!parsed.object) {
     moveAside(text ? "is unreadable" : "cannot be read (" + why + ")");
     return;
   }
   values_ = std::move(parsed.values);
-  if (parsed.dropped.empty()) return;
+  if (parsed.whole && parsed.dropped.empty()) return;
+  if (!parsed.whole)
+    logf(LogLevel::Error, "store", "settings file %s is damaged; read pair by pair", path_.c_str());
   for (const DroppedSetting& d : parsed.dropped)
     logf(LogLevel::Error, "store", "settings file %s: dropped \"%s\", %s", path_.c_str(),
          d.key.c_str(), d.why);
-  // The file itself stays until the next flush rewrites it without the dropped keys.
+  // The file itself stays until the next flush rewrites it with what was kept.
   const std::string aside = asideName(path_);
   if (std::filesystem::copy_file(path_, aside, ec))
-    logf(LogLevel::Error, "store", "settings file %s: kept %zu other keys; a copy is kept as %s",
-         path_.c_str(), values_.size(), aside.c_str());
+    logf(LogLevel::Error, "store", "settings file %s: kept %zu %skeys; a copy is kept as %s",
+         path_.c_str(), values_.size(), parsed.dropped.empty() ? "" : "other ", aside.c_str());
   else
     logf(LogLevel::Error, "store",
-         "settings file %s: kept %zu other keys; no copy could be kept "
-         "as %s: %s",
-         path_.c_str(), values_.size(), aside.c_str(), ec.message().c_str());
+         "settings file %s: kept %zu %skeys; no copy could be kept as %s: %s", path_.c_str(),
+         values_.size(), parsed.dropped.empty() ? "" : "other ", aside.c_str(),
+         ec.message().c_str());
 }
 
 void SettingsStore::moveAside(const std::string& what) {

@@ -1,5 +1,6 @@
 // The settings file's format: one JSON object of bools and numbers by key. Reading keeps every
-// well-typed key and names the ones it had to drop, so one bad value costs only itself.
+// well-typed key and names the ones it had to drop, so one bad value costs only itself; a text
+// that is not whole JSON (cut off, a bad byte) still gives every pair that reads whole.
 #pragma once
 
 #include <map>
@@ -20,6 +21,7 @@ struct DroppedSetting {
 
 struct ParsedSettings {
   bool object = false;  // false: not a JSON object at all, nothing could be kept
+  bool whole = true;    // false: not whole JSON; values holds the pairs that read whole
   Settings values;
   std::vector<DroppedSetting> dropped;
 };

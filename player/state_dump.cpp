@@ -151,6 +151,7 @@ json dumpState(const Session& session) {
       {"effects", effects(audio, launch)},
       {"host", hostCalls(session.hostCalls(), launch)},
       {"log", logLines(launch)},
+      {"log_dropped", e.log().dropped()},
       {"missing", e.assets().missing()},
       {"root", scene ? dumpNode(*scene) : json(nullptr)},
   };

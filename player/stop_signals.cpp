@@ -24,7 +24,14 @@ void catchStopSignals() {
   action.sa_handler = onStop;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND;  // the second one is not caught
-  for (int signal : {SIGTERM, SIGINT}) ::sigaction(signal, &action, nullptr);
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int signal : {SIGTERM, SIGINT}) {
+    ::sigaction(signal, &action, nullptr);
+    sigaddset(&stops, signal);
+  }
+  // A parent may have started us with them blocked; one already pending arrives now.
+  ::sigprocmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 int stopSignal() {
@@ -38,7 +45,8 @@ void forgetStopSignal() {
 int statusAfterRun(int status) {
   const int signal = caught;
   if (signal == 0) return status;
-  eng::engine().store().flush();
+  // A run that never opened a store (the monkey's parent, say) has none of its own to write.
+  if (eng::engine().hasStore()) eng::engine().store().flush();
   std::fprintf(stderr, "wedding: stopped by %s\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
   return 128 + signal;
 }

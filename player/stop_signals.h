@@ -5,13 +5,15 @@
 
 namespace player {
 
+// Catches both (unblocking them, should they be blocked); the player program does so before
+// anything else runs.
 void catchStopSignals();
 // The signal that asked the player to stop, 0 while none has.
 int stopSignal();
 // For a fresh run in the same process.
 void forgetStopSignal();
-// The status a finished run exits with: after a stop signal, the store is flushed and the
-// status says which signal it was; otherwise the run's own status.
+// The status a finished run exits with: after a stop signal, the store is flushed (when the run
+// opened one) and the status says which signal it was; otherwise the run's own status.
 int statusAfterRun(int status);
 
 }  // namespace player

@@ -63,7 +63,7 @@ std::optional<std::string> MonkeyChecks::store() const {
   const auto text = eng::readFile(path, eng::SettingsStore::kMaxFileBytes, why);
   if (!text) return "store: " + path + " cannot be read back: " + why;
   const eng::ParsedSettings parsed = eng::parseSettings(*text);
-  if (!parsed.object) return "store: " + path + " is not a settings object";
+  if (!parsed.whole || !parsed.object) return "store: " + path + " is not a settings object";
   if (!parsed.dropped.empty())
     return "store: " + path + " has a bad value for " + parsed.dropped.front().key;
   return std::nullopt;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/audio/mp3_frames.h"
 #include "engine/engine.h"
 
 namespace eng {
@@ -13,8 +15,23 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kFadeInMs = 15, kFadeOutMs = 20;
 
+constexpr size_t kMaxSoundFileBytes = 32u << 20;
+
 int mixerVolume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// A sound's whole file, read once, or nullopt with why set. An MP3 must run whole: the decoder
+// would play one cut short as far as it goes without a word.
+std::optional<std::string> soundBytes(const std::string& name, std::string& why) {
+  std::optional<std::string> bytes = engine().assets().read(name, kMaxSoundFileBytes, why);
+  const bool mp3 = name.size() > 4 && SDL_strcasecmp(name.c_str() + name.size() - 4, ".mp3") == 0;
+  if (bytes && mp3 && !mp3FramesRunWhole(*bytes, why)) return std::nullopt;
+  return bytes;
+}
+
+SDL_RWops* reading(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
 }
 
 bool sounding(int channel) {
@@ -50,12 +67,13 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::playMusic(const std::string& name, bool loop) {
   Mix_HaltMusic();
+  music_.reset();
   std::string why;
-  // The music reads its stream as it plays, and closes it when freed.
-  SDL_RWops* in = engine().assets().open(name, why);
-  music_.reset(in ? Mix_LoadMUS_RW(in, 1) : nullptr);
+  musicBytes_ = soundBytes(name, why).value_or("");
+  // The music streams from its bytes while it plays.
+  if (!musicBytes_.empty()) music_.reset(Mix_LoadMUS_RW(reading(musicBytes_), 1));
   if (!music_) {
-    engine().assets().reportMissing(name, "music", in ? Mix_GetError() : why);
+    engine().assets().reportMissing(name, "music", why.empty() ? Mix_GetError() : why);
     return;
   }
   Mix_VolumeMusic(mixerVolume(musicVolume_ * kMusicLevel));
@@ -74,9 +92,9 @@ void MixerAudio::setMusicVolume(float v) {
 Mix_Chunk* MixerAudio::chunk(const std::string& name) {
   if (auto it = chunks_.find(name); it != chunks_.end()) return it->second.get();
   std::string why;
-  SDL_RWops* in = engine().assets().open(name, why);
-  Mix_Chunk* loaded = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
-  if (!loaded) engine().assets().reportMissing(name, "sound", in ? Mix_GetError() : why);
+  const std::optional<std::string> bytes = soundBytes(name, why);
+  Mix_Chunk* loaded = bytes ? Mix_LoadWAV_RW(reading(*bytes), 1) : nullptr;
+  if (!loaded) engine().assets().reportMissing(name, "sound", bytes ? Mix_GetError() : why);
   // A sound that failed stays null in the cache, so it is not read again on every play.
   return chunks_.emplace(name, loaded).first->second.get();
 }

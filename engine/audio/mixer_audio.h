@@ -52,6 +52,7 @@ class MixerAudio final : public Audio {
   MixerAudio() = default;
   Mix_Chunk* chunk(const std::string& name);
 
+  std::string musicBytes_;  // what music_ decodes from, for as long as it plays
   std::unique_ptr<Mix_Music, MusicDeleter> music_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   // What each channel played last; the id keeps a stale id from stopping a newer sound.

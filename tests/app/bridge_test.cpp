@@ -97,4 +97,31 @@ TEST_F(Bridge, CallbacksFromAnotherThreadLandOnTheEngineThread) {
   EXPECT_TRUE(store().boolValue(keys::kVideoClosed));
 }
 
+size_t linesSaying(testkit::Harness& h, const std::string& text) {
+  size_t n = 0;
+  for (const auto& e : h.log().entries()) n += e.text == text;
+  return n;
+}
+
+// A host that calls back in a loop from its own thread is applied once in the next step: the
+// queue holds one entry whatever the number of calls, and each result logs once.
+TEST_F(Bridge, AFloodOfCallbacksIsAppliedOnceInTheNextStep) {
+  std::thread host([] {
+    for (int i = 0; i < 30000; ++i) {
+      callSetRewardedVideoCompleted(true);
+      callSetRewardedVideoClosed(i % 2 == 0);
+    }
+  });
+  host.join();
+  h.frames(1);
+  EXPECT_EQ(linesSaying(h, "VideoCompletedRESULT == 1"), 1u);
+  EXPECT_EQ(linesSaying(h, "RESULT == 1"), 1u);
+  EXPECT_EQ(linesSaying(h, "RESULT == 0"), 1u);
+  EXPECT_TRUE(onDisk().boolValue(keys::kVideoCompleted));
+  EXPECT_TRUE(onDisk().boolValue(keys::kVideoClosed)) << "a true and a false in one step: true";
+  h.log().clear();
+  h.frames(1);
+  EXPECT_TRUE(h.log().entries().empty()) << "nothing is applied twice";
+}
+
 }  // namespace

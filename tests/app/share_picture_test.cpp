@@ -97,7 +97,8 @@ TEST(SharePicture, OnAFullDiskNothingIsSharedAndTheEarlierPictureStays) {
   setCurrentHost(nullptr);
   EXPECT_EQ(calls.size(), 1u) << "the host is not asked again";
   EXPECT_EQ(std::filesystem::file_size(path), before) << "the earlier picture is whole";
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(h.storeFolder()))
+    EXPECT_EQ(entry.path().string().find(path + ".tmp"), std::string::npos) << entry.path();
   EXPECT_TRUE(h.log().contains("the share picture could not be saved; not shared"));
 }
 

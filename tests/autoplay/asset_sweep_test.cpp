@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/choice_globals.h"
 #include "engine/engine.h"
 #include "player/runner.h"
+#include "tests/harness/harness.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -44,28 +46,75 @@ struct SweepCase {
   std::vector<const char*> lines;
 };
 
-TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
-  const fs::path script = fs::temp_directory_path() / "wedding-sweep-probe.script";
+// Sweeps a probe script over the game that launch starts, once for each case, with copes set.
+void expectSweeps(bool damage, void (*launch)(), const std::vector<SweepCase>& cases) {
+  // A folder of its own: the sweep tests may run at the same time.
+  const std::string folder = testkit::makeTempFolder();
+  const fs::path script = fs::path(folder) / "probe.script";
   std::ofstream(script) << "launch\nwait 0.1\nexpect-scene ProbeView\n";
-  for (const SweepCase& c :
-       {SweepCase{
-            false,
-            player::kRunExpectationFailed,
-            {"without M_Icon.png, the script failed", "expected scene ProbeView",
-             "without music.mp3, it is not in the missing list", "2 of 2 names", "2 failures"}},
-        SweepCase{true, player::kRunOk, {"2 of 2 names hidden one at a time, 0 failures"}}}) {
+  for (const SweepCase& c : cases) {
     copes = c.copes;
-    player::SweepConfig config{{script.string()}, 0, [] {
-                                 return std::make_unique<player::Session>(player::Display::Headless,
-                                                                          probe::answeringHost(),
-                                                                          launchLookingUpTwoFiles);
-                               }};
+    player::SweepConfig config{{script.string()},
+                               0,
+                               [launch] {
+                                 return std::make_unique<player::Session>(
+                                     player::Display::Headless, probe::answeringHost(), launch);
+                               },
+                               damage};
     std::ostringstream out;
     EXPECT_EQ(player::runAssetSweep(config, out), c.status) << out.str();
     for (const char* line : c.lines)
       EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
   }
-  fs::remove(script);
+  testkit::removeFolder(folder);
+}
+
+TEST(AssetSweep, AHiddenFileThatStrandsTheGameOrGoesUnreportedIsNamed) {
+  expectSweeps(
+      false, launchLookingUpTwoFiles,
+      {{false,
+        player::kRunExpectationFailed,
+        {"without M_Icon.png, the script failed", "expected scene ProbeView",
+         "without music.mp3, it is not in the missing list", "2 of 2 names", "2 failures"}},
+       {true, player::kRunOk, {"2 of 2 names hidden one at a time, 0 failures"}}});
+}
+
+// Damaged, a file is still found: only a game that reads it can tell (and copes by saying so).
+void launchWithTheIcon() {
+  if (copes)
+    eng::engine().assets().picture("M_Icon.png");
+  else
+    eng::engine().assets().exists("M_Icon.png");
+  probe::launchProbe();
+}
+
+TEST(AssetSweep, ADamagedFileThatGoesUnreportedIsNamedForEachDamage) {
+  expectSweeps(
+      true, launchWithTheIcon,
+      {{false,
+        player::kRunExpectationFailed,
+        {"with M_Icon.png emptied, it is not in the missing list",
+         "with M_Icon.png cut to a third, it is not in the missing list",
+         "with M_Icon.png replaced by noise, it is not in the missing list", "3 failures"}},
+       {true,
+        player::kRunOk,
+        {"1 of 1 names damaged three ways one at a time, 0 failures", "3 runs"}}});
+}
+
+// A run that leaves a global changed must not change what the next run looks up.
+void launchLookingUpTheIconOnce() {
+  auto& assets = eng::engine().assets();
+  if (WhichHairTouch == 0 && !assets.exists("M_Icon.png"))
+    assets.reportMissing("M_Icon.png", "picture");
+  WhichHairTouch = 1;
+  probe::launchProbe();
+}
+
+TEST(AssetSweep, EveryRunStartsWithTheGlobalsOfAFreshProcess) {
+  WhichHairTouch = 0;
+  expectSweeps(false, launchLookingUpTheIconOnce,
+               {{true, player::kRunOk, {"1 of 1 names hidden one at a time, 0 failures"}}});
+  WhichHairTouch = 0;
 }
 
 }  // namespace

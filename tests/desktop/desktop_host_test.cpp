@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -100,16 +101,31 @@ TEST(DesktopHost, AnswersOnlyItsSixMethodsAndPrintsWhatItWouldOpen) {
 TEST(DesktopHost, TheOverlaysCaptionFontAbsentOrBrokenIsListedAsMissing) {
   namespace fs = std::filesystem;
   const fs::path pack = fs::temp_directory_path() / "wedding-overlay-font";
-  for (const bool present : {false, true}) {
+  eng::Engine::reset();
+  std::string why;
+  const std::string cut = eng::engine()
+                              .assets()
+                              .read(desktop::HostOverlay::kCaptionFont, 1 << 22, why)
+                              .value_or("")
+                              .substr(0, 40 << 10);
+  ASSERT_EQ(cut.size(), 40u << 10) << why;
+  struct Case {
+    const char* what;
+    std::optional<std::string> bytes;
+  };
+  // A font cut short opens, and would draw empty captions.
+  for (const Case& c :
+       {Case{"absent", std::nullopt}, Case{"not a font", "not a font"}, Case{"cut short", cut}}) {
     eng::Engine::reset();
     fs::remove_all(pack);
     fs::create_directories(pack);
-    if (present) std::ofstream(pack / desktop::HostOverlay::kCaptionFont) << "not a font";
+    if (c.bytes)
+      std::ofstream(pack / desktop::HostOverlay::kCaptionFont, std::ios::binary) << *c.bytes;
     eng::engine().assets().setSources({std::make_shared<eng::FolderSource>(pack.string())});
     desktop::HostOverlay overlay;
     const auto& missing = eng::engine().assets().missing();
     EXPECT_EQ(std::count(missing.begin(), missing.end(), desktop::HostOverlay::kCaptionFont), 1)
-        << (present ? "not a font" : "absent");
+        << c.what;
   }
   fs::remove_all(pack);
 }

@@ -90,17 +90,24 @@ TEST_F(Labels, SystemAndFileFontsResolveAndAMissingFileIsReported) {
   EXPECT_EQ(engine().assets().missing(), std::vector<std::string>{"nowhere.ttf"});
 }
 
+// A font cut short opens as a font and then draws nothing: it is told at opening too.
 TEST_F(Labels, AFontFileThatIsNoFontIsReportedAndTheTextStillDraws) {
+  std::string why;
+  const std::string whole = engine().assets().read("arial.ttf", 1 << 22, why).value_or("");
+  ASSERT_GT(whole.size(), 40u << 10) << why;
+  std::ofstream(folder() + "/cut.ttf", std::ios::binary) << whole.substr(0, 40 << 10);
   std::ofstream(folder() + "/arial.ttf") << "not a font";
   std::ofstream(folder() + "/empty.ttf");
   const auto broken = std::make_shared<eng::FolderSource>(folder());
   engine().assets().prependSource(broken);
   for (const auto& label :
-       {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20)}) {
+       {Label::withSystemFont("a", "Arial", 20), Label::withFontFile("a", "empty.ttf", 20),
+        Label::withFontFile("Hello", "cut.ttf", 20)}) {
     EXPECT_GT(label->contentSize().width, 0) << label->font().name;
     EXPECT_NE(label->font().source, broken) << label->font().name;
   }
-  EXPECT_EQ(engine().assets().missing(), (std::vector<std::string>{"arial.ttf", "empty.ttf"}));
+  EXPECT_EQ(engine().assets().missing(),
+            (std::vector<std::string>{"arial.ttf", "empty.ttf", "cut.ttf"}));
 }
 
 class Progresses : public drawtest::Screen {

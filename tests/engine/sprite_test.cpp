@@ -54,10 +54,29 @@ std::string pngHeaderOnly(uint32_t w, uint32_t h) {
   return out;
 }
 
+// A PNG's bytes with its header's size changed, the header's checksum made to match or left.
+std::string resized(std::string png, uint32_t w, uint32_t h, bool matchingChecksum) {
+  const std::string header = pngHeaderOnly(w, h);
+  png.replace(16, 8, header, 16, 8);
+  if (matchingChecksum) png.replace(29, 4, header, 29, 4);
+  return png;
+}
+
+// w × h pixels as a JPEG's bytes.
+std::string jpegBytes(testkit::Harness& h, int w, int hgt) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, hgt, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 20, 150, 10, 255));
+  const std::string path = h.storeFolder() + "/made.jpg";
+  IMG_SaveJPG(s, path.c_str(), 90);
+  SDL_FreeSurface(s);
+  return fileBytes(path);
+}
+
 TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
   testkit::Harness h;
   writePicture(h, "whole.png", 40, 30);
   const std::string whole = fileBytes(h.storeFolder() + "/whole.png");
+  const std::string jpeg = jpegBytes(h, 120, 90);
   struct Broken {
     const char* name;
     std::string bytes;
@@ -71,6 +90,10 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
       {"huge.png", pngHeaderOnly(30000, 30000), true},
       // A chunk claiming 2 GB: the PNG reader would checksum nothing for minutes.
       {"overlong.png", pngHeaderOnly(40, 30) + std::string("\x7f\xff\xff\xfftEXt", 8), true},
+      // A damaged header must not shrink a card to a point.
+      {"bad-checksum.png", resized(whole, 1, 1, false), true},
+      {"forged-size.png", resized(whole, 1, 1, true), true},
+      {"cut.jpg", jpeg.substr(0, jpeg.size() / 3), true},
   };
   std::ofstream index(h.storeFolder() + "/picture-sizes.txt");
   for (const Broken& c : cases) {
@@ -89,6 +112,7 @@ TEST(Sprites, APictureThatCannotBeLoadedShowsAsAPlaceholderOfItsIndexedSize) {
     EXPECT_TRUE(s->boundingBox().contains({220, 210})) << c.name << " can be touched";
   }
   ::alarm(0);
+  EXPECT_EQ(Sprite::create("made.jpg")->contentSize(), (Size{120, 90})) << "a whole JPEG loads";
   auto unknown = Sprite::create("unknown.png");
   EXPECT_EQ(unknown->contentSize(), Assets::kPlaceholderSize) << "a name no index knows";
   Sprite::create("absent.png");  // asked for again

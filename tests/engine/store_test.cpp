@@ -1,7 +1,9 @@
 #include "engine/store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +101,50 @@ TEST(Store, AWronglyTypedValueCostsOnlyItsOwnKey) {
   }
 }
 
+// Damage anywhere in the text costs only the pairs it touches.
+TEST(Store, EveryPairThatReadsWholeIsKeptFromADamagedFile) {
+  testkit::Harness h;
+  const std::string good = "{\"VideoLock_8\": true, \"isAdLoaded\": true, \"AdScaleRatio\": 1.5";
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"cut off in a value", good + ", \"Extra\": fal"},
+      {"cut off in a number", good + ", \"Extra\": 1"},
+      {"cut off after a pair", good + ","},
+      {"a bad UTF-8 byte in a key", good + ", \"Ex\xfftra\": true}"},
+      {"a NaN token", good + ", \"Extra\": NaN}"},
+      {"stray bytes",
+       "{\"VideoLock_8\": true, \x01\x02zz \"isAdLoaded\": true,\n"
+       "\"AdScaleRatio\": 1.5, \"Extra\": @}"},
+  };
+  for (const auto& [what, text] : cases) {
+    Folder f;
+    std::ofstream(f.file) << text;
+    h.log().clear();
+    {
+      SettingsStore s(f.file);
+      EXPECT_TRUE(s.boolValue("VideoLock_8")) << what;
+      EXPECT_TRUE(s.boolValue("isAdLoaded")) << what;
+      EXPECT_FLOAT_EQ(s.floatValue("AdScaleRatio"), 1.5f) << what;
+      EXPECT_EQ(s.values().size(), 3u) << what;
+      EXPECT_TRUE(logMentions(h, "is damaged")) << what;
+      EXPECT_EQ(contents(f.file + ".corrupt"), text) << what << ": the original is kept aside";
+      ASSERT_TRUE(s.flush()) << what;
+    }
+    h.log().clear();
+    EXPECT_EQ(SettingsStore(f.file).values().size(), 3u) << what;
+    EXPECT_TRUE(h.log().entries().empty()) << what << ": the next launch reads it whole";
+  }
+}
+
+TEST(Store, AnEmptyFileIsAnEmptyStoreWithALogLine) {
+  testkit::Harness h;
+  Folder f;
+  std::ofstream(f.file) << "\n";
+  SettingsStore s(f.file);
+  EXPECT_TRUE(s.values().empty());
+  EXPECT_TRUE(logMentions(h, "is empty"));
+  EXPECT_FALSE(fs::exists(f.file + ".corrupt"));
+}
+
 TEST(Store, ANumberThatIsNotFiniteIsNeverWritten) {
   testkit::Harness h;
   Folder f;
@@ -183,6 +229,88 @@ TEST(Store, AProcessKilledInTheMiddleOfFlushingLeavesAReadableFile) {
     EXPECT_TRUE(after.boolValue("VideoLock_8")) << "round " << round;
     EXPECT_FALSE(fs::exists(f.file + ".corrupt")) << "round " << round;
   }
+}
+
+// What sits at the name a flush once used, or what a killed writer left, never stops a flush
+// and is never written through.
+TEST(Store, AFlushWritesOnlyItsOwnTemporaryFile) {
+  testkit::Harness h;
+  struct Case {
+    const char* what;
+    std::function<void(const Folder&)> make;
+  };
+  const std::vector<Case> cases{
+      {"a FIFO", [](const Folder& f) { ::mkfifo((f.file + ".tmp").c_str(), 0644); }},
+      {"a link",
+       [](const Folder& f) {
+         std::ofstream(f.path + "/target") << "mine";
+         fs::create_symlink(f.path + "/target", f.file + ".tmp");
+       }},
+      {"a folder", [](const Folder& f) { fs::create_directory(f.file + ".tmp"); }},
+      {"a killed writer's file",
+       [](const Folder& f) { std::ofstream(f.file + ".tmp-a1b2c3") << "{\"half"; }},
+  };
+  for (const Case& c : cases) {
+    Folder f;
+    c.make(f);
+    ::alarm(20);
+    SettingsStore s(f.file);
+    s.setBool("VideoLock_8", true);
+    EXPECT_TRUE(s.flush()) << c.what;
+    ::alarm(0);
+    EXPECT_TRUE(SettingsStore(f.file).boolValue("VideoLock_8")) << c.what;
+    EXPECT_FALSE(fs::exists(f.file + ".tmp-a1b2c3")) << c.what;
+    if (fs::exists(f.path + "/target")) {
+      EXPECT_EQ(contents(f.path + "/target"), "mine") << "not written through";
+    }
+  }
+}
+
+TEST(Store, AWriterThatFindsTheFolderLockedGivesUpWithALogLine) {
+  testkit::Harness h;
+  Folder f;
+  const int held = ::open(f.path.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  SettingsStore s(f.file);
+  s.setBool("VideoLock_8", true);
+  EXPECT_FALSE(s.flush());
+  EXPECT_TRUE(logMentions(h, "stayed locked by another writer"));
+  ::close(held);
+  EXPECT_TRUE(s.flush());
+}
+
+// Two games on one store take turns: no flush fails and a reader never finds the file in parts.
+TEST(Store, TwoProcessesWritingOneStoreNeverFailAndTheFileReadsWhole) {
+  testkit::Harness h;
+  Folder f;
+  std::vector<pid_t> writers;
+  for (int w = 0; w < 2; ++w) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SettingsStore s(f.file);
+      for (int i = 0; i < 150; ++i) {
+        for (int k = 0; k < 50; ++k) s.setFloat("key" + std::to_string(k), float(i));
+        if (!s.flush()) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    writers.push_back(child);
+  }
+  int partial = 0;
+  for (int read = 0; read < 300; ++read) {
+    if (!fs::exists(f.file)) continue;
+    h.log().clear();
+    SettingsStore s(f.file);
+    if (!h.log().entries().empty() || s.values().size() != 50) ++partial;
+    fs::remove(f.file + ".corrupt");
+  }
+  for (pid_t child : writers) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a flush failed";
+  }
+  EXPECT_EQ(partial, 0);
 }
 
 TEST(Store, AFolderThatCannotBeWrittenFailsTheFlushWithALogLine) {

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 
 #include "player/script.h"
+#include "tests/harness/harness.h"
 #include "tests/player/probe_scene.h"
 
 namespace {
@@ -139,6 +141,17 @@ TEST(ScriptRun, AStopSignalEndsTheRunAtTheNextFrameAndFlushesTheStore) {
       std::signal(signal, SIG_DFL);
     }
   }
+}
+
+// The monkey's parent never opens a store: a signal must not make it write one in its folder.
+TEST(ScriptRun, AStopSignalWritesNoStoreTheRunNeverOpened) {
+  testkit::Harness h;
+  player::catchStopSignals();
+  std::raise(SIGTERM);
+  EXPECT_EQ(player::statusAfterRun(player::kRunOk), 128 + SIGTERM);
+  EXPECT_FALSE(std::filesystem::exists(h.storeFolder() + "/settings.json"));
+  player::forgetStopSignal();
+  std::signal(SIGTERM, SIG_DFL);
 }
 
 TEST(ScriptRun, WaitAdvancesWholeFrames) {

@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const eng::ParsedSettings first = eng::parseSettings({reinterpret_cast<const char*>(data), size});
   if (!first.object) return 0;
   const eng::ParsedSettings again = eng::parseSettings(eng::formatSettings(first.values));
-  if (!again.object || !again.dropped.empty() || again.values != first.values) __builtin_trap();
+  if (!again.object || !again.whole || !again.dropped.empty() || again.values != first.values)
+    __builtin_trap();
   return 0;
 }

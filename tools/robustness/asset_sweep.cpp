@@ -1,6 +1,7 @@
-// wedding_asset_sweep [--sample N] SCRIPT...: plays each playthrough script with one file of the
-// pack hidden at a time, for every name the script uses (or N of them, evenly spread), and
-// says which hidden file kept the playthrough from ending as it does with the whole pack.
+// wedding_asset_sweep [--sample N] [--damage] SCRIPT...: plays each playthrough script with one
+// file of the pack hidden at a time (or, with --damage, emptied, cut to a third and replaced by
+// noise in turn), for every name the script uses (or N of them, evenly spread), and says which
+// file kept the playthrough from ending as it does with the whole pack.
 #include "autoplay/asset_sweep.h"
 
 #include <iostream>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: wedding_asset_sweep [--sample N] SCRIPT...\n";
+constexpr const char* kUsage = "usage: wedding_asset_sweep [--sample N] [--damage] SCRIPT...\n";
 
 }  // namespace
 
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
         return player::kRunBadInput;
       }
       config.sample = size_t(n);
+    } else if (arg == "--damage") {
+      config.damage = true;
     } else if (arg.starts_with("--")) {
       std::cerr << kUsage;
       return player::kRunBadInput;

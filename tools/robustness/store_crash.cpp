@@ -53,13 +53,16 @@ int stateOnDisk(const std::string& path, std::string& why) {
   }
 }
 
-// What the folder holds besides the store: at most its temporary file, no larger than a state.
+// What the folder holds besides the store: at most one temporary file (the next writer removes
+// it), no larger than a state.
 std::string strayFiles(const std::string& folder, const std::string& store) {
   const auto limit = fs::file_size(store) + 64;
+  int temporaries = 0;
   for (const auto& f : fs::directory_iterator(folder)) {
     const std::string name = f.path().filename().string();
     if (f.path() == store) continue;
-    if (name != "settings.json.tmp") return "a stray file " + name;
+    if (name.rfind("settings.json.tmp-", 0) != 0) return "a stray file " + name;
+    if (++temporaries > 1) return "two temporary files";
     if (f.file_size() > limit)
       return "a temporary file of " + std::to_string(f.file_size()) + " bytes";
   }
