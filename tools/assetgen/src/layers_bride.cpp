@@ -746,47 +746,50 @@ void HaldiSkin(Canvas& cv, const PieceFn& use) {
   }
 }
 
+// A closed outline through a table of curves, each from where the last one ended.
+struct Curve {
+  Point c1, c2, to;
+};
+void ClosedOutline(Canvas& cv, Point from, std::initializer_list<Curve> curves) {
+  cairo_t* cr = cv.cr();
+  cairo_move_to(cr, from.x, from.y);
+  for (const Curve& c : curves) cairo_curve_to(cr, c.c1.x, c.c1.y, c.c2.x, c.c2.y, c.to.x, c.to.y);
+  cairo_close_path(cr);
+}
+
 // Her choli: short, ending above the midriff and leaving both shoulders bare.
 void HaldiBlouse(Canvas& cv) {
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 334, 548);
-  cairo_curve_to(cr, 338, 600, 330, 650, 338, 680);
-  cairo_curve_to(cr, 356, 700, 386, 694, 398, 676);
-  cairo_curve_to(cr, 410, 694, 440, 700, 456, 680);
-  cairo_curve_to(cr, 462, 650, 456, 600, 460, 548);
-  cairo_curve_to(cr, 430, 540, 364, 540, 334, 548);
-  cairo_close_path(cr);
+  ClosedOutline(cv, {334, 548},
+                {{{338, 600}, {330, 650}, {338, 680}},
+                 {{356, 700}, {386, 694}, {398, 676}},
+                 {{410, 694}, {440, 700}, {456, 680}},
+                 {{462, 650}, {456, 600}, {460, 548}},
+                 {{430, 540}, {364, 540}, {334, 548}}});
 }
 // The wrap, slung low on her right hip where it is knotted and falling to mid-thigh on her
 // left, between the checkpoints above and below it.
 void HaldiWrap(Canvas& cv) {
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 308, 446);
-  cairo_curve_to(cr, 360, 446, 400, 410, 494, 400);
-  cairo_curve_to(cr, 498, 396, 496, 392, 490, 390);
-  cairo_curve_to(cr, 440, 392, 400, 380, 374, 377);
-  cairo_curve_to(cr, 356, 376, 338, 344, 318, 318);
-  cairo_curve_to(cr, 306, 340, 300, 400, 308, 446);
-  cairo_close_path(cr);
+  ClosedOutline(cv, {308, 446},
+                {{{360, 446}, {400, 410}, {494, 400}},
+                 {{498, 396}, {496, 392}, {490, 390}},
+                 {{440, 392}, {400, 380}, {374, 377}},
+                 {{356, 376}, {338, 344}, {318, 318}},
+                 {{306, 340}, {300, 400}, {308, 446}}});
 }
 // The wrap's pleats, tucked in at the front and falling between her knees to her calves.
 void HaldiPleatsPath(Canvas& cv) {
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 384, 420);
-  cairo_line_to(cr, 436, 412);
-  cairo_curve_to(cr, 432, 340, 430, 290, 432, 236);
-  cairo_curve_to(cr, 416, 230, 400, 240, 384, 232);
-  cairo_curve_to(cr, 386, 300, 382, 360, 384, 420);
-  cairo_close_path(cr);
+  ClosedOutline(cv, {384, 420},
+                {{{384, 420}, {436, 412}, {436, 412}},
+                 {{432, 340}, {430, 290}, {432, 236}},
+                 {{416, 230}, {400, 240}, {384, 232}},
+                 {{386, 300}, {382, 360}, {384, 420}}});
 }
 // The veil's fold over her left shoulder.
 void HaldiVeilOnShoulder(Canvas& cv) {
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 282, 640);
-  cairo_curve_to(cr, 286, 676, 320, 690, 350, 690);
-  cairo_curve_to(cr, 344, 664, 330, 632, 318, 600);
-  cairo_curve_to(cr, 300, 604, 284, 618, 282, 640);
-  cairo_close_path(cr);
+  ClosedOutline(cv, {282, 640},
+                {{{286, 676}, {320, 690}, {350, 690}},
+                 {{344, 664}, {330, 632}, {318, 600}},
+                 {{300, 604}, {284, 618}, {282, 640}}});
 }
 // The veil falling behind her from the shoulder.
 void HaldiDrapesBehind(Canvas& cv, const Rgb& veil, const Rgb& border) {
@@ -802,12 +805,10 @@ void HaldiDrapesBehind(Canvas& cv, const Rgb& veil, const Rgb& border) {
   cv.Stroke(border, 10);
 }
 void HaldiWrapEndPath(Canvas& cv) {
-  cairo_t* cr = cv.cr();
-  cairo_move_to(cr, 480, 410);
-  cairo_curve_to(cr, 500, 360, 496, 300, 490, 250);
-  cairo_line_to(cr, 518, 256);
-  cairo_curve_to(cr, 524, 310, 516, 370, 500, 414);
-  cairo_close_path(cr);
+  ClosedOutline(cv, {480, 410},
+                {{{500, 360}, {496, 300}, {490, 250}},
+                 {{490, 250}, {518, 256}, {518, 256}},
+                 {{524, 310}, {516, 370}, {500, 414}}});
 }
 void HaldiKnotPath(Canvas& cv) {
   cv.Ellipse(488, 410, 13, 11);
