@@ -44,6 +44,7 @@ void applyOptions(const Options& options, SessionConfig& config) {
   if (!options.assets.empty()) config.assets = options.assets;
   if (!options.pack.empty()) config.pack = options.pack;
   if (!options.store.empty()) config.store = options.store;
+  if (!options.frameTimes.empty()) config.frameTimes = options.frameTimes;
   config.fullscreen = config.fullscreen || options.fullscreen;
   config.verbose = config.verbose || options.verbose;
 }

@@ -42,6 +42,9 @@ window, on a fixed 1/60 s clock.
   --monkey N       plays N random events across the game, checking it after each one; --seed
                    picks the events (default 1)
   --demo           the whole wedding plays by itself (in a window, or headless)
+  --frame-times FILE
+                   in a window, writes a line per present to FILE: the screen and the
+                   milliseconds since the present before (bench/frame_trace reads it)
   -v, --verbose    prints every log line (default: warnings and errors in a window, nothing
                    headless; the state dump has them all)
   --version        prints the version
@@ -85,7 +88,8 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
     } else if (name == "--version") {
       if (auto bad = flag(o.version)) return *bad;
     } else if (name == "--window" || name == "--assets" || name == "--pack" || name == "--store" ||
-               name == "--seed" || name == "--script" || name == "--monkey") {
+               name == "--seed" || name == "--script" || name == "--monkey" ||
+               name == "--frame-times") {
       const auto v = value();
       if (!v || v->empty()) return OptionsError{name + " needs a value"};
       if (name == "--window") {
@@ -103,10 +107,11 @@ std::variant<Options, OptionsError> parseOptions(const std::vector<std::string>&
           return OptionsError{"--monkey needs a number of events from 1 to 1000000000, not " + *v};
         o.monkey = long(*events);
       } else {
-        (name == "--assets"  ? o.assets
-         : name == "--pack"  ? o.pack
-         : name == "--store" ? o.store
-                             : o.script) = *v;
+        (name == "--assets"        ? o.assets
+         : name == "--pack"        ? o.pack
+         : name == "--store"       ? o.store
+         : name == "--frame-times" ? o.frameTimes
+                                   : o.script) = *v;
       }
     } else {
       return OptionsError{"unknown option " + args[i] + " (see --help)"};

@@ -15,7 +15,7 @@ constexpr unsigned long kMaxMonkeyEvents = 1000000000;
 
 struct Options {
   std::optional<eng::Size> window;  // unset: fit the screen
-  std::string assets, pack, store, script;
+  std::string assets, pack, store, script, frameTimes;
   long monkey = 0;  // events for the monkey to play; 0: no monkey
   std::optional<uint32_t> seed;
   bool headless = false;

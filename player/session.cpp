@@ -37,6 +37,18 @@ std::string makeTemporaryFolder() {
 uint32_t clockSeed() {
   return static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
+
+double secondsNow() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The running screen's class, as the frame times name it.
+std::string screenName() {
+  const eng::Scene* scene = eng::engine().runningScene();
+  const eng::Node* screen = scene ? scene->mainLayer() : nullptr;
+  const char* name = screen ? screen->gameClass() : nullptr;
+  return name ? name : "";
+}
 }  // namespace
 
 Session::Session(Display display, std::unique_ptr<Host> host, Launcher launcher, EngineStart start)
@@ -100,6 +112,11 @@ std::optional<std::string> Session::launch() {
                                   kWindowTitle);
   if (!window_ && !headless) return "cannot open a window (see the log line above)";
   if (!window_) e.setWindowSize(config.window);
+  if (!config.frameTimes.empty() && !headless) {
+    frameTimesFile_.open(config.frameTimes);
+    if (!frameTimesFile_) return "cannot write the frame times to " + config.frameTimes;
+    frameTimes_ = std::make_unique<FrameTimes>(frameTimesFile_);
+  }
   // Before the launch the game has the whole window, whose shape picks the design's.
   resized();
   if (window_ && !headless) input_ = std::make_unique<WindowInput>(*this, config.lifecycle);
@@ -129,6 +146,7 @@ void Session::frame(double dt) {
   if (display_ == Display::Window && window_) {
     draw();
     SDL_RenderPresent(SDL_GetRenderer(window_->sdl()));
+    if (frameTimes_) frameTimes_->presented(screenName(), secondsNow());
   }
 }
 

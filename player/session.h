@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "app/host.h"
 #include "engine/engine.h"
 #include "engine/render/window.h"
+#include "player/frame_times.h"
 #include "player/recorded_audio.h"
 #include "player/recorded_host.h"
 #include "player/stop_signals.h"
@@ -44,6 +46,8 @@ struct SessionConfig {
   // Echoes every log line; otherwise a window echoes warnings and errors and a headless run
   // nothing (the log keeps them all for the dump).
   bool verbose = false;
+  // In a window, the file the time of every present goes to; empty for none.
+  std::string frameTimes;
 };
 
 // The game's name in the window's title bar.
@@ -145,6 +149,8 @@ class Session : public InputSink {
   Launcher launcher_;
   std::unique_ptr<eng::GameWindow> window_;
   std::unique_ptr<WindowInput> input_;
+  std::ofstream frameTimesFile_;
+  std::unique_ptr<FrameTimes> frameTimes_;
   RecordedAudio* audio_ = nullptr;
   RecordedHost* recordedHost_ = nullptr;
   std::string temporaryStore_;
