@@ -62,6 +62,17 @@ TEST(Backdrops, TablesStandOnTheFloor) {
   EXPECT_GT(tables, 0);
 }
 
+// A portrait screen (768 wide) shows a backdrop's middle; what stands on a table is placed
+// within it, so every table stands wholly inside it rather than cut by its edges.
+TEST(Backdrops, TablesStandWhollyOnAPortraitScreen) {
+  constexpr double kPortraitWidth = 768;
+  ForEachRecord("tables", [&](const Entry& e, double, const auto& t) {
+    const double left = (e.width - kPortraitWidth) / 2, half = Number(t, 2) / 2;
+    EXPECT_GE(Number(t, 0) - half, left) << e.name << ": the table at " << t[0];
+    EXPECT_LE(Number(t, 0) + half, left + kPortraitWidth) << e.name << ": the table at " << t[0];
+  });
+}
+
 // A figure drawn into a backdrop stands on its floor, wholly inside the picture, unless it is
 // shown on a call (waist-up in a window): its head centre is 0.885 of its height above its feet.
 TEST(Backdrops, FiguresStandOnTheFloorOrAreOnACall) {
