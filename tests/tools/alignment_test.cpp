@@ -86,6 +86,27 @@ TEST(Edges, TheDinnerDateCoupleIsNotCutOffAtTheSides) {
   EXPECT_EQ(touching, 0);
 }
 
+// Every skirt of the bride, the anarkali's too, reaches down over her shoes: just below the hem
+// her lower body shows a shoe's tip, never a strip of pale leg between the two.
+TEST(Edges, TheBridesShoesPeekOutFromUnderHerHem) {
+  constexpr Placed kLower{"DV_bodyLower.png", 388, 456};
+  Picture lower(PathOf(kLower.name));
+  ASSERT_TRUE(lower.ok());
+  for (int n = 0; n <= 10; ++n) {
+    const std::string name = "DV_BRIDE_DRESS_USE_" + std::to_string(n) + ".png";
+    Picture dress(PathOf(name.c_str()));
+    ASSERT_TRUE(dress.ok()) << name;
+    int legs = 0;
+    for (double x = kLower.x - 120; x <= kLower.x + 120; x += 2) {
+      double hem = 0;  // the lowest point of the skirt in this column
+      while (hem < 400 && dress.AlphaAt(x, hem, 391, 455) < 128) ++hem;
+      const auto below = lower.ColourAt(x, hem - 2, kLower.x, kLower.y);
+      legs += below[3] >= 128 && below[2] > 180;  // ivory, not gold
+    }
+    EXPECT_EQ(legs, 0) << name;
+  }
+}
+
 // The tray "MD_Panel.png" (768 x 300 at (384, 0)) draws its inner frame 14 units in from its
 // edges; the cone that lies in it stays inside.
 TEST(TrayFrame, TheConeLiesInsideTheTraysInnerFrame) {

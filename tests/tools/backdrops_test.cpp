@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -60,6 +61,29 @@ TEST(Backdrops, TablesStandOnTheFloor) {
         << e.name << ": the table at " << t[0] << " floats";
   });
   EXPECT_GT(tables, 0);
+}
+
+// A portrait screen (768 wide) shows a backdrop's middle; what stands on a table is placed
+// within it, so every table stands wholly inside it rather than cut by its edges.
+TEST(Backdrops, TablesStandWhollyOnAPortraitScreen) {
+  constexpr double kPortraitWidth = 768;
+  ForEachRecord("tables", [&](const Entry& e, double, const auto& t) {
+    const double left = (e.width - kPortraitWidth) / 2, half = Number(t, 2) / 2;
+    EXPECT_GE(Number(t, 0) - half, left) << e.name << ": the table at " << t[0];
+    EXPECT_LE(Number(t, 0) + half, left + kPortraitWidth) << e.name << ": the table at " << t[0];
+  });
+}
+
+// The mehndi stages show the top of their printed cloth under the settings row: the ground
+// between the flowers there is the same cloth as lower down, with no band across it.
+TEST(Backdrops, TheMehndiClothIsPrintedUpToItsTopEdge) {
+  const Picture cloth((std::filesystem::path(ProjectPack().dir) / "HMV_Bg.png").string());
+  ASSERT_TRUE(cloth.ok());
+  const auto ground = cloth.PremultipliedPixel(20, 120);  // clear of the flowers in both rows
+  for (int y : {25, 40, 55}) {
+    const auto top = cloth.PremultipliedPixel(20, y);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(top[k], ground[k], 12) << "row " << y;
+  }
 }
 
 // A figure drawn into a backdrop stands on its floor, wholly inside the picture, unless it is

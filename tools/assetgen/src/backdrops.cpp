@@ -208,7 +208,7 @@ void Courtyard(const Place& p) {
   for (double x : {kViewLeft + 80, kViewRight - 80}) PottedPlant(p.cv, x, p.horizon + 40, 240);
 }
 
-// A block-printed cloth: rows of small flowers and diamonds, with a border.
+// A block-printed cloth: rows of small flowers and diamonds, printed edge to edge.
 void Cloth(const Place& p) {
   cairo_rectangle(p.cv.cr(), 0, 0, p.w(), p.h());
   LitFillPreserve(p.cv, p.c.top.Mix(p.c.bottom, .4));
@@ -226,10 +226,6 @@ void Cloth(const Place& p) {
       p.cv.Polygon({{x + 40, y + 40}, {x + 46, y + 34}, {x + 52, y + 40}, {x + 46, y + 46}});
       p.cv.Fill(ColorByName("red"), .25);
     }
-  for (double y : {40.0, p.h() - 40}) {
-    cairo_rectangle(p.cv.cr(), 0, y - 18, p.w(), 36);
-    p.cv.Fill(ColorByName("maroon"), .5);
-  }
 }
 
 // A wooden desk seen from above, with a flower vase and a pen at its edges.

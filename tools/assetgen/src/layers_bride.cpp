@@ -432,9 +432,11 @@ bool DrawBrideBodyLayer(Canvas& cv, const LayerRequest& r) {
     for (int s = -1; s <= 1; s += 2) {
       cv.Capsule({kBodyX + s * 34, 330}, {kBodyX + s * 38, 130}, 22);
       LitFillOutlined(cv, ColorByName("ivory"), 3);
-      cairo_move_to(cv.cr(), kBodyX + s * 14, 140);
+      // the vamp rises in an arch under the hem, so only the toes peek out below it
+      cairo_move_to(cv.cr(), kBodyX + s * 14, 152);
       cairo_curve_to(cv.cr(), kBodyX + s * 10, 100, kBodyX + s * 60, 92, kBodyX + s * 84, 104);
-      cairo_curve_to(cv.cr(), kBodyX + s * 70, 118, kBodyX + s * 66, 140, kBodyX + s * 60, 140);
+      cairo_curve_to(cv.cr(), kBodyX + s * 70, 118, kBodyX + s * 66, 152, kBodyX + s * 60, 152);
+      cairo_curve_to(cv.cr(), kBodyX + s * 52, 172, kBodyX + s * 22, 172, kBodyX + s * 14, 152);
       cairo_close_path(cv.cr());
       LitFillOutlined(cv, gold, 3);
     }
