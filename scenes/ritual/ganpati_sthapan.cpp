@@ -169,8 +169,8 @@ void Ganpati_Sthapan::Tap_Sound() {
 }
 
 bool Ganpati_Sthapan::ready(Offering o) const {
-  const OfferingSpec& spec = kOfferings[o];
-  return currentTool_ == kAllPlaced && use(spec.gate)->tag() == spec.gateMark;
+  const OfferingSpec& offering = kOfferings[o];
+  return currentTool_ == kAllPlaced && use(offering.gate)->tag() == offering.gateMark;
 }
 
 Offering Ganpati_Sthapan::offeringUnderTouch() const {
@@ -210,11 +210,11 @@ void Ganpati_Sthapan::pickTool(int k) {
 }
 
 void Ganpati_Sthapan::pickOffering(Offering o) {
-  const OfferingSpec& spec = kOfferings[o];
+  const OfferingSpec& offering = kOfferings[o];
   Tap_Sound();
   heldOffering_ = o;
-  drag_.pickUp(spec.picture, touchPoint, touchPoint, use(spec.source)->position());
-  if (o == Kalash) use(spec.source)->setVisible(false);  // lifted off its stand
+  drag_.pickUp(offering.picture, touchPoint, touchPoint, use(offering.source)->position());
+  if (o == Kalash) use(offering.source)->setVisible(false);  // lifted off its stand
   kit::blink(places_[o], kBlinkLight);
 }
 
@@ -291,11 +291,11 @@ void Ganpati_Sthapan::applyTilak() {
 }
 
 void Ganpati_Sthapan::offer(Offering o) {
-  const OfferingSpec& spec = kOfferings[o];
+  const OfferingSpec& offering = kOfferings[o];
   settle(places_[o]);
   places_[o]->setTag(kPlaced);
-  if (spec.gate != spec.source) use(spec.gate)->setTag(kPassedOn);
-  use(spec.source)->setTag(kOffered);
+  if (offering.gate != offering.source) use(offering.gate)->setTag(kPassedOn);
+  use(offering.source)->setTag(kOffered);
   Indication_Use(o + 2);
 }
 

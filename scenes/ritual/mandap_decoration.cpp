@@ -164,20 +164,20 @@ void Mandap_Decoration::buildKund() {
 void Mandap_Decoration::buildPlaces() {
   hand_ = createSprite(this, "MD_Hand_Use.png", kHandWaiting);
   for (size_t p = 0; p < kPlaceCount; ++p) {
-    const PlaceSpec& spec = kPlaces[p];
+    const PlaceSpec& row = kPlaces[p];
     eng::Node* node = nullptr;
     if (p == Bandhan) {
       // Fills from the left edge when tied.
-      bandhan_ = addChild(eng::Progress::create(spec.picture, eng::ProgressType::Bar));
+      bandhan_ = addChild(eng::Progress::create(row.picture, eng::ProgressType::Bar));
       bandhan_->setMidpoint({0, 1});
       bandhan_->setBarChangeRate({1, 0});
       bandhan_->setPercentage(100);
-      bandhan_->setPosition(spec.at);
+      bandhan_->setPosition(row.at);
       node = bandhan_;
     } else {
-      node = createSprite(this, spec.picture, spec.at);
+      node = createSprite(this, row.picture, row.at);
     }
-    places_.add(node, spec.tool);
+    places_.add(node, row.tool);
   }
   sindoor_ = createSprite(this, "MD_Sindhur_Use.png", kSindoorAt);
   sindoor_->setVisible(false);
@@ -300,7 +300,7 @@ void Mandap_Decoration::touchMoved(const eng::Touch&) {
 
 void Mandap_Decoration::fill(Place p) {
   using namespace eng::act;
-  const PlaceSpec& spec = kPlaces[p];
+  const PlaceSpec& row = kPlaces[p];
   eng::Node* node = places_.node(p);
   places_.fill(p);
   PlaySound("Tool_Exit.mp3");
@@ -309,10 +309,10 @@ void Mandap_Decoration::fill(Place p) {
     bandhan_->setPercentage(0);
     bandhan_->run(progressTo(kBandhanFillSeconds, 100));
   } else {
-    node->setPosition(spec.at - eng::Vec2{0, spec.rise});
-    node->run(easeIn(moveBy(kRiseSeconds, {0, spec.rise}), 1.0f));
+    node->setPosition(row.at - eng::Vec2{0, row.rise});
+    node->run(easeIn(moveBy(kRiseSeconds, {0, row.rise}), 1.0f));
   }
-  rewardStep(this, spec.burstBelow ? node->position() : spec.at);
+  rewardStep(this, row.burstBelow ? node->position() : row.at);
 }
 
 // Let go anywhere but on a free place: the picture flies back to the tool.
